@@ -1,0 +1,96 @@
+// Drawing: brushes, fonts and the drawing surface (CDC) shared by the screen, the printer and the
+// preview.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/windef.h"
+
+// A solid brush; remaking or destroying it deletes the brush it held.
+class CBrush {
+ public:
+  CBrush() = default;
+  CBrush(const CBrush&) = delete;
+  CBrush& operator=(const CBrush&) = delete;
+  ~CBrush() = default;
+
+  BOOL CreateSolidBrush(COLORREF color);
+  BOOL DeleteObject();
+  bool HasObject() const { return m_bHasBrush; }
+  COLORREF GetColor() const { return m_color; }
+
+ private:
+  bool m_bHasBrush = false;
+  COLORREF m_color = 0;
+};
+
+// A font made from the one font description: a positive height is the character cell height
+// (ascent plus descent) in the units of the surface it is drawn on. A face name ending in " Bold"
+// names the bold face of its family. Remaking or destroying it deletes the font it held.
+class CFont {
+ public:
+  CFont();
+  CFont(const CFont&) = delete;
+  CFont& operator=(const CFont&) = delete;
+  ~CFont();
+
+  BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
+                  BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
+                  BYTE nQuality, BYTE nPitchAndFamily, const char* lpszFacename);
+  BOOL DeleteObject();
+  bool HasObject() const { return m_pFont != nullptr; }
+
+  struct Font;  // the font itself, kept by the layer's sources
+  const Font* GetFont() const { return m_pFont.get(); }
+
+ private:
+  std::unique_ptr<Font> m_pFont;
+};
+
+// A drawing surface. Surfaces are made by the window and printing classes; one implementation over
+// the layer's painter serves them all. SetPixel on a screen surface writes the pixel straight into
+// the window's image.
+class CDC {
+ public:
+  CDC(const CDC&) = delete;
+  CDC& operator=(const CDC&) = delete;
+  virtual ~CDC();
+
+  int SetBkMode(int nBkMode);
+  void FillRect(const RECT* lpRect, CBrush* pBrush);
+  COLORREF SetPixel(int x, int y, COLORREF color) {
+    if (m_pBits != nullptr) {
+      if (x >= 0 && y >= 0 && x < m_nBitsWidth && y < m_nBitsHeight) {
+        m_pBits[static_cast<std::ptrdiff_t>(y) * m_nBitsStride + x] =
+            0xFF000000u | (color & 0x00FF00u) | ((color & 0xFFu) << 16) | ((color >> 16) & 0xFFu);
+      }
+      return color;
+    }
+    return SetPixelThroughPainter(x, y, color);
+  }
+  // Later text uses this font; answers the font selected before (null for the surface's own).
+  CFont* SelectObject(CFont* pFont);
+  COLORREF SetTextColor(COLORREF color);
+  // Draws up to nCount characters (all of a null-terminated text when nCount is -1) in the
+  // rectangle, clipped to it, with the DT_ format flags. Answers the height of the text drawn.
+  int DrawText(const char* lpszString, int nCount, RECT* lpRect, UINT nFormat);
+  // Draws one line with its top left corner at (x, y), neither clipped nor wrapped.
+  BOOL TextOut(int x, int y, const char* lpszString, int nCount);
+
+  struct Surface;  // the painter and target behind the surface, kept by the layer's sources
+
+ protected:
+  explicit CDC(std::unique_ptr<Surface> surface);
+
+ private:
+  COLORREF SetPixelThroughPainter(int x, int y, COLORREF color);
+
+  std::unique_ptr<Surface> m_pSurface;
+  CFont* m_pSelectedFont = nullptr;
+  // The pixels of a screen surface, 0xAARRGGBB, or null where pixels go through the painter.
+  std::uint32_t* m_pBits = nullptr;
+  std::ptrdiff_t m_nBitsStride = 0;
+  int m_nBitsWidth = 0;
+  int m_nBitsHeight = 0;
+};

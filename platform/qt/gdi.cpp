@@ -1,0 +1,279 @@
+// Brushes, fonts and the drawing surface, drawn with a QPainter.
+#include "platform/gdi.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QHash>
+#include <QPen>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/qt/surface_p.h"
+
+namespace {
+
+const QColor kOpaqueBackground = Qt::white;
+
+QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+QRect ToQRect(const RECT& rect) {
+  return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+// Font sizes are measured on an image: a pixel size gives the same metrics on every device.
+int CellHeight(const QFont& font) {
+  static const QImage referenceDevice(1, 1, QImage::Format_RGB32);
+  const QFontMetrics metrics(font, &referenceDevice);
+  return metrics.ascent() + metrics.descent();
+}
+
+// Cell height per pixel of em size, measured once per family, weight and slant: the game makes
+// its fonts anew on every repaint.
+double CellPerPixel(const QFont& font) {
+  static QHash<QString, double> ratios;
+  const QString key = font.family() + QLatin1Char('/') + QString::number(font.weight()) +
+                      (font.italic() ? QLatin1String("/i") : QLatin1String(""));
+  if (const auto found = ratios.constFind(key); found != ratios.cend()) return *found;
+  constexpr int kProbePixels = 256;
+  QFont probe(font);
+  probe.setPixelSize(kProbePixels);
+  const double ratio = CellHeight(probe) / static_cast<double>(kProbePixels);
+  return *ratios.insert(key, ratio > 0 ? ratio : 1.0);
+}
+
+// The pixel size whose cell height comes nearest the one asked for.
+int PixelSizeForCell(QFont font, int cellHeight) {
+  int size = std::max(1, static_cast<int>(std::lround(cellHeight / CellPerPixel(font))));
+  font.setPixelSize(size);
+  const int miss = CellHeight(font) - cellHeight;
+  if (miss != 0) {
+    const int neighbour = std::max(1, miss > 0 ? size - 1 : size + 1);
+    font.setPixelSize(neighbour);
+    if (std::abs(CellHeight(font) - cellHeight) < std::abs(miss)) size = neighbour;
+  }
+  return size;
+}
+
+QStringList SplitAtLineFeeds(const QString& text) {
+  QString unified = text;
+  unified.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  return unified.split(QLatin1Char('\n'));
+}
+
+// Lays text out in lines no wider than width. A line feed always starts a new line and keeps the
+// spaces after it, so columns aligned with spaces stay aligned. Otherwise a line breaks before the
+// word that would cross the right edge and the spaces at that break are dropped; runs of spaces
+// inside a line stay as they are. A word is never split: one wider than the width stands alone.
+QStringList WrapLines(const QString& text, const QFontMetrics& metrics, int width) {
+  QStringList lines;
+  const QLatin1Char space(' ');
+  for (const QString& paragraph : SplitAtLineFeeds(text)) {
+    const qsizetype length = paragraph.size();
+    qsizetype lineStart = 0;
+    qsizetype lineEnd = 0;  // the end of the line's last word; lineStart while it has none
+    for (qsizetype wordStart = 0; wordStart < length;) {
+      while (wordStart < length && paragraph[wordStart] == space) ++wordStart;
+      if (wordStart == length) break;
+      qsizetype wordEnd = wordStart;
+      while (wordEnd < length && paragraph[wordEnd] != space) ++wordEnd;
+      if (lineEnd > lineStart &&
+          metrics.horizontalAdvance(paragraph.mid(lineStart, wordEnd - lineStart)) > width) {
+        lines.append(paragraph.mid(lineStart, lineEnd - lineStart));
+        lineStart = wordStart;
+      }
+      lineEnd = wordEnd;
+      wordStart = wordEnd;
+    }
+    lines.append(paragraph.mid(lineStart));
+  }
+  return lines;
+}
+
+int LineLeft(const RECT& rect, int advance, UINT format) {
+  if (format & DT_CENTER) return rect.left + (rect.right - rect.left - advance) / 2;
+  if (format & DT_RIGHT) return rect.right - advance;
+  return rect.left;
+}
+
+// Vertical placement applies to single lines only; wrapped text starts at the top.
+int FirstLineTop(const RECT& rect, int lineHeight, UINT format) {
+  if (!(format & DT_SINGLELINE)) return rect.top;
+  if (format & DT_BOTTOM) return rect.bottom - lineHeight;
+  if (format & DT_VCENTER) return rect.top + (rect.bottom - rect.top - lineHeight) / 2;
+  return rect.top;
+}
+
+// The painter set up for text in the surface's colour and the selected font while it lives.
+class TextScope {
+ public:
+  TextScope(CDC::Surface& surface, const CFont* font) : m_surface(surface), m_metrics(Begin(surface, font)) {}
+  TextScope(const TextScope&) = delete;
+  TextScope& operator=(const TextScope&) = delete;
+  ~TextScope() { m_surface.painter.restore(); }
+
+  const QFontMetrics& Metrics() const { return m_metrics; }
+  int LineHeight() const { return m_metrics.ascent() + m_metrics.descent(); }
+
+  // Draws one line with its cell's top left corner at (x, y).
+  void DrawLine(int x, int y, const QString& line) {
+    if (m_surface.bkMode == OPAQUE) {
+      m_surface.painter.fillRect(QRect(x, y, m_metrics.horizontalAdvance(line), LineHeight()),
+                                 kOpaqueBackground);
+    }
+    m_surface.painter.drawText(QPoint(x, y + m_metrics.ascent()), line);
+  }
+
+ private:
+  static QFontMetrics Begin(CDC::Surface& surface, const CFont* font) {
+    QPainter& painter = surface.painter;
+    painter.save();
+    if (font != nullptr && font->HasObject()) painter.setFont(font->GetFont()->font);
+    painter.setPen(ToQColor(surface.textColor));
+    return painter.fontMetrics();
+  }
+
+  CDC::Surface& m_surface;
+  QFontMetrics m_metrics;  // of the painter's font on its device
+};
+
+}  // namespace
+
+BOOL CBrush::CreateSolidBrush(COLORREF color) {
+  m_bHasBrush = true;
+  m_color = color;
+  return TRUE;
+}
+
+BOOL CBrush::DeleteObject() {
+  if (!m_bHasBrush) return FALSE;
+  m_bHasBrush = false;
+  m_color = 0;
+  return TRUE;
+}
+
+CFont::CFont() = default;
+CFont::~CFont() = default;
+
+BOOL CFont::CreateFont(int nHeight, int /*nWidth*/, int /*nEscapement*/, int /*nOrientation*/, int nWeight,
+                       BYTE bItalic, BYTE bUnderline, BYTE cStrikeOut, BYTE /*nCharSet*/,
+                       BYTE /*nOutPrecision*/, BYTE /*nClipPrecision*/, BYTE /*nQuality*/,
+                       BYTE /*nPitchAndFamily*/, const char* lpszFacename) {
+  static const QLatin1String kBoldSuffix(" Bold");
+  QString family = QString::fromLatin1(lpszFacename != nullptr ? lpszFacename : "");
+  const bool boldFace = family.endsWith(kBoldSuffix, Qt::CaseInsensitive);
+  if (boldFace) family.chop(kBoldSuffix.size());
+
+  QFont font;
+  if (!family.isEmpty()) font.setFamily(family);
+  if (family.startsWith(QLatin1String("Courier"), Qt::CaseInsensitive)) {
+    // Should the family itself be missing, the fallback must still keep text columns.
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+  }
+  if (nWeight != FW_DONTCARE) {
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(nWeight, 1, 1000)));
+  } else if (boldFace) {
+    font.setWeight(QFont::Bold);
+  }
+  font.setItalic(bItalic != 0);
+  font.setUnderline(bUnderline != 0);
+  font.setStrikeOut(cStrikeOut != 0);
+  if (nHeight > 0) {
+    font.setPixelSize(PixelSizeForCell(font, nHeight));
+  } else if (nHeight < 0) {
+    font.setPixelSize(-nHeight);  // the em size: character height without internal leading
+  }
+
+  m_pFont = std::make_unique<Font>(Font{font});
+  return TRUE;
+}
+
+BOOL CFont::DeleteObject() {
+  if (m_pFont == nullptr) return FALSE;
+  m_pFont.reset();
+  return TRUE;
+}
+
+CDC::Surface::Surface(QImage* target) : image(target) {
+  if (image != nullptr && !image->isNull()) painter.begin(image);
+}
+
+CDC::Surface::Surface(QPaintDevice* device) {
+  if (device != nullptr && device->width() > 0 && device->height() > 0) painter.begin(device);
+}
+
+CDC::CDC(std::unique_ptr<Surface> surface) : m_pSurface(std::move(surface)) {
+  if (m_pSurface == nullptr) m_pSurface = std::make_unique<Surface>(static_cast<QImage*>(nullptr));
+  QImage* image = m_pSurface->image;
+  if (image == nullptr || !m_pSurface->painter.isActive()) return;
+  const QImage::Format format = image->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+      format != QImage::Format_ARGB32_Premultiplied) {
+    return;
+  }
+  // The raster engine writes at once, so these direct writes and the painter's interleave.
+  m_pBits = reinterpret_cast<std::uint32_t*>(image->bits());
+  m_nBitsStride = image->bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t));
+  m_nBitsWidth = image->width();
+  m_nBitsHeight = image->height();
+}
+
+CDC::~CDC() = default;
+
+int CDC::SetBkMode(int nBkMode) {
+  if (nBkMode != TRANSPARENT && nBkMode != OPAQUE) return 0;
+  return std::exchange(m_pSurface->bkMode, nBkMode);
+}
+
+void CDC::FillRect(const RECT* lpRect, CBrush* pBrush) {
+  if (!m_pSurface->painter.isActive() || lpRect == nullptr || pBrush == nullptr || !pBrush->HasObject() ||
+      CRect(*lpRect).IsRectEmpty()) {
+    return;
+  }
+  m_pSurface->painter.fillRect(ToQRect(*lpRect), ToQColor(pBrush->GetColor()));
+}
+
+COLORREF CDC::SetPixelThroughPainter(int x, int y, COLORREF color) {
+  QPainter& painter = m_pSurface->painter;
+  if (painter.isActive()) {
+    painter.setPen(QPen(ToQColor(color), 1));
+    painter.drawPoint(x, y);
+  }
+  return color;
+}
+
+CFont* CDC::SelectObject(CFont* pFont) { return std::exchange(m_pSelectedFont, pFont); }
+
+COLORREF CDC::SetTextColor(COLORREF color) { return std::exchange(m_pSurface->textColor, color); }
+
+int CDC::DrawText(const char* lpszString, int nCount, RECT* lpRect, UINT nFormat) {
+  if (!m_pSurface->painter.isActive() || lpszString == nullptr || lpRect == nullptr) return 0;
+  const QString text = QString::fromLatin1(lpszString, nCount);
+  TextScope scope(*m_pSurface, m_pSelectedFont);
+  const QStringList lines = (nFormat & DT_SINGLELINE) ? QStringList{text}
+                            : (nFormat & DT_WORDBREAK)
+                                ? WrapLines(text, scope.Metrics(), lpRect->right - lpRect->left)
+                                : SplitAtLineFeeds(text);
+  const int lineHeight = scope.LineHeight();
+  if (!CRect(*lpRect).IsRectEmpty()) {
+    m_pSurface->painter.setClipRect(ToQRect(*lpRect), Qt::IntersectClip);
+    int y = FirstLineTop(*lpRect, lineHeight, nFormat);
+    for (const QString& line : lines) {
+      scope.DrawLine(LineLeft(*lpRect, scope.Metrics().horizontalAdvance(line), nFormat), y, line);
+      y += lineHeight;
+    }
+  }
+  return static_cast<int>(lines.size()) * lineHeight;
+}
+
+BOOL CDC::TextOut(int x, int y, const char* lpszString, int nCount) {
+  if (!m_pSurface->painter.isActive() || lpszString == nullptr) return FALSE;
+  TextScope scope(*m_pSurface, m_pSelectedFont);
+  scope.DrawLine(x, y, QString::fromLatin1(lpszString, nCount));
+  return TRUE;
+}

@@ -1,0 +1,75 @@
+// The Qt side of a CWnd: its widget, its retained surface and shown frame, and its timers.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include <QImage>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/wnd.h"
+
+class WindowWidget;
+
+struct CWnd::Window {
+  explicit Window(CWnd& wnd) : owner(&wnd) {}
+
+  // Remakes the surface when the widget's size has changed, keeping what fits and filling the
+  // rest white, and raises a paint request. Waits while a surface is open on the old one.
+  void FollowClientSize();
+  // Raises a paint request if the window is shown.
+  void RequestPaint();
+  // Called as the outermost open surface goes: shows the surface on the screen as one frame.
+  void ShowFrame();
+
+  CWnd* owner;                     // null once the window is destroyed
+  WindowWidget* widget = nullptr;  // null once the window is destroyed
+  QImage surface;                  // what the CDCs draw on; null for an empty client area
+  QImage frame;                    // what the screen shows: the surface as it was last shown
+  QSize clientSize;                // the size the surface was made for
+  int openSurfaces = 0;
+  bool resizeWaiting = false;      // the size changed while a surface was open
+  std::map<UINT_PTR, int> timers;  // timer id -> Qt timer id
+};
+
+// The widget of a window: turns Qt's input, show, resize, expose and timer events into the
+// window's messages, and copies the shown frame to the screen. It never calls the game itself.
+class WindowWidget final : public QWidget {
+ public:
+  WindowWidget(CWnd::Window& window, QWidget* parent);
+  ~WindowWidget() override;
+  void ForgetWindow() { m_pWindow = nullptr; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void WatchExposes();
+  void RequestPaintOfTree();
+
+  CWnd::Window* m_pWindow;              // null once the window is destroyed
+  QPointer<QWindow> m_pWatchedWindow;   // a top-level's window-system window
+  bool m_bPaintAwaitsExpose = false;    // a show or resize asked for paint ahead of its expose
+};
+
+// The layer's way into a CWnd's private parts.
+struct WindowDispatch {
+  static LRESULT Deliver(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return wnd.WindowProc(message, wParam, lParam);
+  }
+  static const std::shared_ptr<CWnd::Window>& WindowOf(const CWnd& wnd) { return wnd.m_pWindow; }
+  // Cuts the CWnd from its window: its messages are dropped and its timers stopped. Answers the
+  // widget, which the caller deletes unless Qt is deleting it already.
+  static WindowWidget* Detach(CWnd& wnd);
+};

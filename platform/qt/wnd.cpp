@@ -1,0 +1,219 @@
+// CWnd on Qt widgets: making and destroying windows, showing and moving them, titles, icons,
+// timers, posted messages and message boxes.
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <set>
+#include <utility>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QtGlobal>
+
+#include "platform/qt/icon_p.h"
+#include "platform/qt/message_queue_p.h"
+#include "platform/qt/window_p.h"
+#include "platform/test_hooks.h"
+#include "platform/wnd.h"
+
+namespace {
+
+std::set<UINT_PTR>& TimerIdsThatFailToStart() {
+  static std::set<UINT_PTR> ids;
+  return ids;
+}
+
+// Text of the program is in the 8-bit character set its drawing uses as well.
+QString TextFromBytes(const char* text) { return QString::fromLatin1(text != nullptr ? text : ""); }
+
+// The MB_ICON... bits of a message box type.
+constexpr UINT kMessageBoxIconBits = 0xF0;
+
+}  // namespace
+
+void SetTimerStartFails(UINT_PTR nIDEvent, bool fails) {
+  if (fails) {
+    TimerIdsThatFailToStart().insert(nIDEvent);
+  } else {
+    TimerIdsThatFailToStart().erase(nIDEvent);
+  }
+}
+
+WindowWidget* WindowDispatch::Detach(CWnd& wnd) {
+  const std::shared_ptr<CWnd::Window> window = std::move(wnd.m_pWindow);
+  message_queue::Forget(window.get());
+  window->owner = nullptr;
+  WindowWidget* widget = std::exchange(window->widget, nullptr);
+  for (const auto& [id, qtTimerId] : window->timers) widget->killTimer(qtTimerId);
+  window->timers.clear();
+  widget->ForgetWindow();
+  return widget;
+}
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() { DestroyWindow(); }
+
+BOOL CWnd::Create(const char* lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                  UINT /*nID*/) {
+  if (m_pWindow != nullptr) {
+    qWarning("CWnd::Create: the window exists already");
+    return FALSE;
+  }
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    qWarning("CWnd::Create: no application object has been made yet");
+    return FALSE;
+  }
+  QWidget* parentWidget = nullptr;
+  if (pParentWnd != nullptr) {
+    if (pParentWnd->m_pWindow == nullptr) {
+      qWarning("CWnd::Create: the parent window does not exist");
+      return FALSE;
+    }
+    parentWidget = pParentWnd->m_pWindow->widget;
+  }
+
+  auto window = std::make_shared<Window>(*this);
+  window->widget = new WindowWidget(*window, parentWidget);
+  m_pWindow = window;
+  const CRect area(rect);
+  if (parentWidget != nullptr || !area.IsRectEmpty()) {
+    window->widget->setGeometry(area.left, area.top, std::max(area.Width(), 0), std::max(area.Height(), 0));
+  }
+  window->widget->setWindowTitle(TextFromBytes(lpszWindowName));
+  window->FollowClientSize();
+  if ((dwStyle & WS_VISIBLE) != 0) {
+    window->widget->show();
+  } else if (parentWidget != nullptr) {
+    window->widget->hide();  // else Qt would show it along with its parent
+  }
+  return TRUE;
+}
+
+BOOL CWnd::DestroyWindow() {
+  if (m_pWindow == nullptr) return FALSE;
+  delete WindowDispatch::Detach(*this);
+  return TRUE;
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow) {
+  if (m_pWindow == nullptr) return FALSE;
+  QWidget* widget = m_pWindow->widget;
+  const BOOL wasVisible = widget->isHidden() ? FALSE : TRUE;
+  const bool topLevel = widget->isWindow();
+  switch (nCmdShow) {
+    case SW_HIDE:
+      widget->hide();
+      break;
+    case SW_SHOWMINIMIZED:
+      topLevel ? widget->showMinimized() : widget->show();
+      break;
+    case SW_SHOWMAXIMIZED:
+      topLevel ? widget->showMaximized() : widget->show();
+      break;
+    case SW_SHOWNORMAL:
+      topLevel ? widget->showNormal() : widget->show();
+      break;
+    default:
+      widget->show();
+      break;
+  }
+  return wasVisible;
+}
+
+void CWnd::UpdateWindow() {
+  if (m_pWindow != nullptr && message_queue::TakePaintRequest(m_pWindow.get())) {
+    WindowProc(WM_PAINT, 0, 0);
+  }
+}
+
+void CWnd::Invalidate(BOOL /*bErase: the retained surface keeps its content either way*/) {
+  if (m_pWindow != nullptr) m_pWindow->RequestPaint();
+}
+
+void CWnd::MoveWindow(const RECT& rect, BOOL /*bRepaint*/) {
+  if (m_pWindow == nullptr) return;
+  const CRect area(rect);
+  m_pWindow->widget->setGeometry(area.left, area.top, std::max(area.Width(), 0), std::max(area.Height(), 0));
+  // A hidden widget hears of its new size only when shown; the surface follows it now.
+  m_pWindow->FollowClientSize();
+}
+
+void CWnd::GetClientRect(RECT* lpRect) const {
+  if (lpRect == nullptr) return;
+  *lpRect = RECT{};
+  if (m_pWindow == nullptr) return;
+  lpRect->right = m_pWindow->widget->width();
+  lpRect->bottom = m_pWindow->widget->height();
+}
+
+void CWnd::SetWindowText(const char* lpszString) {
+  if (m_pWindow != nullptr) m_pWindow->widget->setWindowTitle(TextFromBytes(lpszString));
+}
+
+int CWnd::GetWindowText(char* lpszStringBuf, int nMaxCount) const {
+  if (lpszStringBuf == nullptr || nMaxCount <= 0) return 0;
+  const QByteArray title = m_pWindow != nullptr ? m_pWindow->widget->windowTitle().toLatin1() : QByteArray();
+  const qsizetype length = std::min<qsizetype>(title.size(), nMaxCount - 1);
+  std::memcpy(lpszStringBuf, title.constData(), static_cast<std::size_t>(length));
+  lpszStringBuf[length] = '\0';
+  return static_cast<int>(length);
+}
+
+void CWnd::SetIcon(HICON hIcon, BOOL /*bBigIcon: Qt picks the size it needs*/) {
+  if (m_pWindow != nullptr) m_pWindow->widget->window()->setWindowIcon(IconFromResource(hIcon));
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse) {
+  if (m_pWindow == nullptr || TimerIdsThatFailToStart().contains(nIDEvent)) return 0;
+  const auto interval = static_cast<int>(std::clamp<UINT>(nElapse, 1, INT_MAX));
+  const int qtTimerId = m_pWindow->widget->startTimer(interval, Qt::PreciseTimer);
+  if (qtTimerId == 0) return 0;
+  auto [it, added] = m_pWindow->timers.try_emplace(nIDEvent, qtTimerId);
+  if (!added) {
+    m_pWindow->widget->killTimer(it->second);
+    it->second = qtTimerId;
+  }
+  return nIDEvent;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {
+  if (m_pWindow == nullptr) return FALSE;
+  const auto it = m_pWindow->timers.find(nIDEvent);
+  if (it == m_pWindow->timers.end()) return FALSE;
+  m_pWindow->widget->killTimer(it->second);
+  m_pWindow->timers.erase(it);
+  message_queue::CancelExpiry(m_pWindow.get(), nIDEvent);
+  return TRUE;
+}
+
+int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) {
+  const QMessageBox::Icon icon =
+      (nType & kMessageBoxIconBits) == MB_ICONWARNING ? QMessageBox::Warning : QMessageBox::NoIcon;
+  QWidget* ownerWidget = m_pWindow != nullptr ? m_pWindow->widget->window() : nullptr;
+  // On the heap: a handler run inside the box's loop may destroy the owner, and the box with it.
+  const QPointer<QMessageBox> box =
+      new QMessageBox(icon, lpszCaption != nullptr ? TextFromBytes(lpszCaption) : QStringLiteral("Error"),
+                      TextFromBytes(lpszText), QMessageBox::Ok, ownerWidget);
+  box->exec();
+  delete box.data();
+  return IDOK;
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (m_pWindow == nullptr) return FALSE;
+  message_queue::Post(m_pWindow.get(), message, wParam, lParam);
+  return TRUE;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProc(message, wParam, lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM /*wParam*/, LPARAM /*lParam*/) {
+  if (message == WM_PAINT && m_pWindow != nullptr) message_queue::TakePaintRequest(m_pWindow.get());
+  return 0;
+}

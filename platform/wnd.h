@@ -1,0 +1,103 @@
+// Windows: a retained client surface per window, its drawing surfaces, paint requests, timers,
+// titles and message boxes, with the message order of the window system the game was made for.
+//
+// Messages reach WindowProc one at a time on the user-interface thread. Mouse and key input is
+// handled first, in the order it came; then a window's paint request (WM_PAINT), raised by its first
+// show, a change of its client size, Invalidate, or an expose after it was hidden, minimised or
+// covered, and coalesced; then timer expiries (WM_TIMER), at most one pending per timer. Showing the
+// surface on the screen never raises a paint request. Messages of a destroyed window are dropped.
+#pragma once
+
+#include <memory>
+
+#include "platform/gdi.h"
+#include "platform/windef.h"
+
+class CWnd {
+ public:
+  CWnd();
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+  virtual ~CWnd();
+
+  // Makes the window: top-level when pParentWnd is null, else a child at rect in the parent's
+  // client area. WS_VISIBLE shows it at once.
+  BOOL Create(const char* lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID = 0);
+  BOOL DestroyWindow();
+  bool HasWindow() const { return m_pWindow != nullptr; }
+
+  BOOL ShowWindow(int nCmdShow);
+  // Handles the window's pending paint request now, if it has one.
+  void UpdateWindow();
+  void Invalidate(BOOL bErase = TRUE);
+  // For a child, its rectangle in the parent's client area. A change of size raises a paint request
+  // whatever bRepaint says, since the surface is remade at the new size.
+  void MoveWindow(const RECT& rect, BOOL bRepaint = TRUE);
+  void GetClientRect(RECT* lpRect) const;
+
+  void SetWindowText(const char* lpszString);
+  // Copies the title, cut to nMaxCount - 1 characters and terminated; answers its length.
+  int GetWindowText(char* lpszStringBuf, int nMaxCount) const;
+  void SetIcon(HICON hIcon, BOOL bBigIcon);
+
+  // Starts or restarts a repeating timer whose expiries arrive as WM_TIMER with the id; answers
+  // the id, or 0 when it cannot be started (a running timer of that id then runs on). Restarting
+  // keeps an expiry already pending.
+  UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse);
+  // Stops the timer; no expiry of it arrives afterwards.
+  BOOL KillTimer(UINT_PTR nIDEvent);
+
+  // A modal message box owned by this window, with an OK button; timers and paint requests go
+  // on while it is open.
+  int MessageBox(const char* lpszText, const char* lpszCaption = nullptr, UINT nType = MB_OK);
+
+  // Queues a message behind the input that has come already.
+  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+  struct Window;  // the window-system window behind it, kept by the layer's sources
+  Window* GetWindow() const { return m_pWindow.get(); }
+
+ protected:
+  // Receives every message of the window; the default does what the window system would.
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  friend struct WindowDispatch;
+  // Shared with the drawing surfaces open on it, which may outlive the window.
+  std::shared_ptr<Window> m_pWindow;
+};
+
+// Holds a window's surface open around a drawing surface on it: taken before the CDC is made and
+// given back after the CDC is gone, so the finished frame is what reaches the screen.
+class WindowSurfaceHold {
+ protected:
+  explicit WindowSurfaceHold(CWnd* pWnd);
+  ~WindowSurfaceHold();
+  WindowSurfaceHold(const WindowSurfaceHold&) = delete;
+  WindowSurfaceHold& operator=(const WindowSurfaceHold&) = delete;
+
+  // The CDC's surface: over this hold's own view of the window's pixels, so that surfaces open
+  // on one window at once each have a painter.
+  std::unique_ptr<CDC::Surface> MakeSurface();
+
+  std::shared_ptr<CWnd::Window> m_pHeldWindow;  // null for a CWnd without a window
+
+ private:
+  struct PixelView;  // kept by the layer's sources
+  std::unique_ptr<PixelView> m_pPixels;
+};
+
+// Draws at once into the window's retained surface. When the outermost surface of a window is
+// released, the surface is shown on the screen as one frame.
+class CClientDC : private WindowSurfaceHold, public CDC {
+ public:
+  explicit CClientDC(CWnd* pWnd);
+};
+
+// The surface of a WM_PAINT handler: the same as CClientDC over the whole client area; making it
+// clears the window's paint request.
+class CPaintDC : private WindowSurfaceHold, public CDC {
+ public:
+  explicit CPaintDC(CWnd* pWnd);
+};

@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Quickspy need, when any is missing.
+# Installs the Debian packages that Quickspy needs, when any is missing:
+# install-deps.sh play (build and run the game) or install-deps.sh test (also every test tier).
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(
+  g++ cmake ninja-build                            # the build
+  qt6-base-dev qt6-multimedia-dev                  # Qt: widgets, offscreen platform, audio output
+  fonts-liberation                                 # the metric twins of Arial and Courier New
+)
+if [[ ${1:-test} == test ]]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev     # tests and benchmarks
+    clang libclang-rt-14-dev                       # the clip reader's fuzzer
+    pulseaudio pulseaudio-utils                    # a sound server and parec for the audio tests
+  )
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the release build, then the rules again
-# under the address and undefined-behaviour sanitizers.
+# Installs what is missing, builds, and runs every test: the release build with every tier, then
+# the plain C++ tests again under the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/install-deps.sh
+bash tools/install-deps.sh test
 bash tools/build.sh build/release -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build/release --output-on-failure
-bash tools/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUICKSPY_SANITIZE=ON -DQUICKSPY_BENCH=OFF
-ctest --test-dir build/sanitize --output-on-failure -L core
+
+sanitize=build/sanitize
+cmake -S . -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUICKSPY_SANITIZE=ON -DQUICKSPY_BENCH=OFF \
+  -DQUICKSPY_CLANG_FUZZES=OFF
+cmake --build "$sanitize" --parallel --target quickspy_core_tests quickspy_wave_tests
+ctest --test-dir "$sanitize" --output-on-failure -L core -E '^layers'

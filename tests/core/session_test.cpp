@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +51,12 @@ struct WholeGame {
   std::int32_t difficulty;
   std::int32_t finalScore;
 };
+
+const char* DifficultyName(std::int32_t difficulty) { return difficulty == game::Hard ? "Hard" : "Normal"; }
+
+void PrintTo(const WholeGame& game, std::ostream* out) {
+  *out << game.outcomes << ' ' << DifficultyName(game.difficulty);
+}
 
 class WholeGameTest : public SessionTest, public ::testing::WithParamInterface<WholeGame> {};
 
@@ -253,6 +260,8 @@ struct ClickCase {
   const char* cue;  // nullptr: ignored
 };
 
+void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.what; }
+
 class ClickTest : public SessionTest, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(ClickTest, JudgesTheHitSquareFirstThenTheFieldInterior) {
@@ -317,6 +326,11 @@ struct Availability {
   std::int32_t color;
   std::set<std::int32_t> enabled;
 };
+
+void PrintTo(const Availability& a, std::ostream* out) {
+  static const char* const kStates[] = {"Welcome", "Playing", "GameOver"};
+  *out << kStates[a.state] << ' ' << DifficultyName(a.difficulty) << " colour " << a.color;
+}
 
 class AvailabilityTest : public ::testing::TestWithParam<Availability> {};
 

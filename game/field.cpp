@@ -1,4 +1,4 @@
-// The dot's pixel pattern, which grows with the client area.
+// The texture's row roots and the dot's pixel pattern, which grows with the client area.
 #include "game/field.h"
 
 #include <array>
@@ -27,6 +27,7 @@ constexpr std::array<AreaStep, 5> kAreaSteps = {{
 }};
 
 }  // namespace
+
 
 std::span<const Point> DotPattern(std::int64_t clientArea) {
   for (const AreaStep& step : kAreaSteps) {

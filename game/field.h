@@ -9,10 +9,10 @@
 //   so no click can hit that round.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "game/geometry.h"
 
@@ -32,17 +32,79 @@ class GameRandom {
   std::uint32_t m_state = 0;
 };
 
-// The square root rounded down, exact for every non-negative 64-bit value the field can form.
-inline std::int32_t ISqrt(std::int64_t n) {
-  auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
-  while (root * root > n) --root;
-  while ((root + 1) * (root + 1) <= n) ++root;
-  return static_cast<std::int32_t>(root);
-}
+namespace detail {
+
+// For every row r of a texture column, the floor square root of a number n that grows from one
+// column to the next, kept modulo a side of the field. With n = root * root + rest and odd =
+// 2 * root + 1, the root goes up by one exactly when rest >= odd, so following n takes only
+// additions and comparisons, which the compiler turns into vector code.
+class RowRoots {
+ public:
+  // Row r starts on the perfect square of rootStep * r.
+  RowRoots(std::int32_t rows, std::int32_t side, std::int32_t rootStep)
+      : m_side(side), m_odd(static_cast<std::size_t>(rows)), m_rest(static_cast<std::size_t>(rows)),
+        m_root(static_cast<std::size_t>(rows)) {
+    for (std::int32_t r = 0; r < rows; ++r) {
+      m_odd[r] = 2 * rootStep * r + 1;
+      m_root[r] = rootStep * r % side;
+    }
+  }
+
+  // The root of row r modulo the side.
+  std::int32_t operator[](std::int32_t r) const { return m_root[r]; }
+
+  // Adds base + perRow * r to n of each row r and raises the roots to match. A pass raises each
+  // root by up to two, which settles nearly every column; the rare rows still short take more.
+  void Grow(std::int32_t base, std::int32_t perRow) {
+    bool settled = RaiseTwice(base, perRow);
+    while (!settled) settled = RaiseTwice(0, 0);
+  }
+
+ private:
+  // Adds base + perRow * r to n of each row r and raises each root by up to two; answers whether
+  // every root now matches its n.
+  bool RaiseTwice(std::int32_t base, std::int32_t perRow) {
+    const auto rows = static_cast<std::int32_t>(m_odd.size());
+    std::int32_t anyShort = 0;
+    for (std::int32_t r = 0; r < rows; ++r) {
+      std::int32_t odd = m_odd[r];
+      std::int32_t rest = m_rest[r] + base + perRow * r;
+      std::int32_t root = m_root[r];
+      Raise(odd, rest, root);
+      Raise(odd, rest, root);
+      anyShort |= rest >= odd;
+      m_odd[r] = odd;
+      m_rest[r] = rest;
+      m_root[r] = root;
+    }
+    return anyShort == 0;
+  }
+
+  // Raises one root by one if its rest allows.
+  void Raise(std::int32_t& odd, std::int32_t& rest, std::int32_t& root) const {
+    const std::int32_t up = rest >= odd;
+    rest -= odd * up;
+    odd += 2 * up;
+    root += up;
+    root -= m_side * (root == m_side);
+  }
+
+  std::int32_t m_side;
+  std::vector<std::int32_t> m_odd;
+  std::vector<std::int32_t> m_rest;
+  std::vector<std::int32_t> m_root;  // modulo the side
+};
+
+}  // namespace detail
 
 // Scatters ceil(fw/2) x ceil(fh/2) texture pixels over a field of fw x fh, handing each one to
 // sink(x, y, colour) as soon as it is made; a later pixel on the same place wins. Draws two values
 // from the generator, even for an empty field, which gets no pixels.
+//
+// Pixel (i, j), for even i < fw (outer) and even j < fh (inner), moves x on by
+// isqrt(i * i + j * j) and y by isqrt(i * j), both modulo the field. Instead of two square roots
+// per pixel, each row follows its two roots from column to column (detail::RowRoots), in 32-bit
+// integers that stay exact for fields up to 2^28 pixels a side.
 template <class PixelSink>
 void ScatterTexture(std::int32_t fw, std::int32_t fh, GameRandom& random, PixelSink&& sink) {
   const std::int32_t startX = random.Next();
@@ -50,15 +112,24 @@ void ScatterTexture(std::int32_t fw, std::int32_t fh, GameRandom& random, PixelS
   if (fw <= 0 || fh <= 0) return;
   std::int32_t x = startX % fw;
   std::int32_t y = startY % fh;
+
+  const std::int32_t rows = fh / 2 + fh % 2;
+  detail::RowRoots stepX(rows, fw, 2);  // isqrt(i * i + j * j), j = 2r; column 0 holds j itself
+  detail::RowRoots stepY(rows, fh, 0);  // isqrt(i * j), 0 in column 0
   for (std::int32_t i = 0; i < fw; i += 2) {
-    for (std::int32_t j = 0; j < fh; j += 2) {
-      const std::int64_t ij = static_cast<std::int64_t>(i) * j;
-      const std::int64_t ii = static_cast<std::int64_t>(i) * i;
-      x = static_cast<std::int32_t>((x + ISqrt(ii + static_cast<std::int64_t>(j) * j)) % fw);
-      y = static_cast<std::int32_t>((y + ISqrt(ij)) % fh);
-      sink(x, y,
-           Rgb(static_cast<std::uint8_t>(j + 2 * i), static_cast<std::uint8_t>(j),
-               static_cast<std::uint8_t>(ij)));
+    if (i > 0) {
+      stepX.Grow(4 * i - 4, 0);  // i * i - (i - 2) * (i - 2)
+      stepY.Grow(0, 4);          // i * j - (i - 2) * j = 2j
+    }
+    const auto column = static_cast<std::uint32_t>(i);  // unsigned: only the low byte counts
+    for (std::int32_t r = 0; r < rows; ++r) {
+      x += stepX[r];
+      x -= x >= fw ? fw : 0;
+      y += stepY[r];
+      y -= y >= fh ? fh : 0;
+      const auto j = static_cast<std::uint32_t>(2 * r);
+      sink(x, y, Rgb(static_cast<std::uint8_t>(j + 2 * column), static_cast<std::uint8_t>(j),
+                     static_cast<std::uint8_t>(column * j)));
     }
   }
 }

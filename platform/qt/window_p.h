@@ -1,4 +1,4 @@
-// The Qt side of a CWnd: its widget, its retained surface and shown frame, and its timers.
+// The Qt side of a CWnd: its widget, its retained surface and its timers.
 #pragma once
 
 #include <map>
@@ -24,24 +24,32 @@ struct CWnd::Window {
   void RequestPaint();
   // Called as the outermost open surface goes: shows the surface on the screen as one frame.
   void ShowFrame();
+  // Whether the screen may show the surface now: no surface is open on it, or a modal loop runs
+  // inside a handler that drew (what it drew is then shown, as the window system would).
+  bool SurfaceShowable() const { return openSurfaces == 0 || modalLoops > 0; }
+
+  // Modal loops running now, across all windows.
+  static inline int modalLoops = 0;
 
   CWnd* owner;                     // null once the window is destroyed
   WindowWidget* widget = nullptr;  // null once the window is destroyed
   QImage surface;                  // what the CDCs draw on; null for an empty client area
-  QImage frame;                    // what the screen shows: the surface as it was last shown
   QSize clientSize;                // the size the surface was made for
   int openSurfaces = 0;
   bool resizeWaiting = false;      // the size changed while a surface was open
+  bool nonClientPassed = false;    // the last non-client press reached default processing
   std::map<UINT_PTR, int> timers;  // timer id -> Qt timer id
 };
 
 // The widget of a window: turns Qt's input, show, resize, expose and timer events into the
-// window's messages, and copies the shown frame to the screen. It never calls the game itself.
+// window's messages, and copies the surface to the screen. It never calls the game itself.
 class WindowWidget final : public QWidget {
  public:
   WindowWidget(CWnd::Window& window, QWidget* parent);
   ~WindowWidget() override;
   void ForgetWindow() { m_pWindow = nullptr; }
+  // The CWnd the widget stands for; null once the window is destroyed.
+  CWnd* OwnerWnd() const { return m_pWindow != nullptr ? m_pWindow->owner : nullptr; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -28,7 +28,6 @@ void CWnd::Window::FollowClientSize() {
     }
   }
   surface = std::move(remade);
-  frame = surface;
   clientSize = size;
   RequestPaint();
 }
@@ -42,7 +41,6 @@ void CWnd::Window::ShowFrame() {
     resizeWaiting = false;
     FollowClientSize();
   }
-  frame = surface;  // shared until the next drawing parts them
   if (widget != nullptr) widget->repaint();
 }
 
@@ -53,7 +51,6 @@ WindowSurfaceHold::WindowSurfaceHold(CWnd* pWnd)
   ++m_pHeldWindow->openSurfaces;
   QImage& surface = m_pHeldWindow->surface;
   if (surface.isNull()) return;
-  // bits() parts the surface from the frame on the screen, which keeps showing the old pixels.
   m_pPixels->image = QImage(surface.bits(), surface.width(), surface.height(), surface.bytesPerLine(),
                             surface.format());
 }

@@ -1,5 +1,5 @@
 // The widget behind a window: Qt's input, show, resize, expose and timer events go in, the
-// window's messages and paint requests come out; its paint event only copies the shown frame.
+// window's messages and paint requests come out; its paint event only copies the surface.
 #include <utility>
 
 #include <QKeyEvent>
@@ -75,10 +75,13 @@ WindowWidget::~WindowWidget() {
 }
 
 void WindowWidget::paintEvent(QPaintEvent* /*event*/) {
+  // While a surface is open the screen keeps the last frame it was given (the paint is opaque,
+  // so Qt leaves those pixels alone): a half-drawn surface is never shown.
+  if (m_pWindow != nullptr && !m_pWindow->SurfaceShowable()) return;
   QPainter painter(this);
-  const QImage* frame = m_pWindow != nullptr ? &m_pWindow->frame : nullptr;
-  if (frame == nullptr || frame->size() != size()) painter.fillRect(rect(), Qt::white);
-  if (frame != nullptr && !frame->isNull()) painter.drawImage(0, 0, *frame);
+  const QImage* surface = m_pWindow != nullptr ? &m_pWindow->surface : nullptr;
+  if (surface == nullptr || surface->size() != size()) painter.fillRect(rect(), Qt::white);
+  if (surface != nullptr && !surface->isNull()) painter.drawImage(0, 0, *surface);
 }
 
 void WindowWidget::resizeEvent(QResizeEvent* event) {

@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QRegion>
+#include <QScreen>
 #include <QStringList>
 #include <QTest>
 #include <QThread>
+#include <QWindow>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -73,7 +75,13 @@ class RecordingWnd : public CWnd {
 
 QWidget* WidgetOf(const CWnd& wnd) { return wnd.GetWindow()->widget; }
 
-QRgb ScreenPixel(const CWnd& wnd, int x, int y) { return WidgetOf(wnd)->grab().toImage().pixel(x, y); }
+// A pixel as the screen shows it: from the top-level window's backing store, not a fresh render.
+QRgb ScreenPixel(const CWnd& wnd, int x, int y) {
+  QWidget* widget = WidgetOf(wnd);
+  const QPoint at = widget->mapTo(widget->window(), QPoint(x, y));
+  QWindow* window = widget->window()->windowHandle();
+  return window->screen()->grabWindow(window->winId(), at.x(), at.y(), 1, 1).toImage().pixel(0, 0);
+}
 
 // Makes a shown top-level window whose first paint is over and forgotten.
 bool ShowSettled(RecordingWnd& wnd, const CRect& rect = CRect(0, 0, 200, 100)) {
@@ -409,6 +417,25 @@ class WindowTest : public QObject {
 
   // A message box opened by a handler is owned by the top-level window, shows its text, caption
   // and icon, and lets timers and paint requests go on until it is closed.
+  // A box opened by a handler that is still drawing shows, behind it, what was drawn so far.
+  void messageBoxShowsWhatTheHandlerDrew() {
+    RecordingWnd wnd;
+    QVERIFY(ShowSettled(wnd));
+    QRgb behindTheBox = 0;
+    QTimer::singleShot(0, [&] {
+      auto* box = WidgetOf(wnd)->findChild<QMessageBox*>();
+      QVERIFY(box != nullptr);
+      behindTheBox = ScreenPixel(wnd, 3, 4);
+      box->button(QMessageBox::Ok)->click();
+    });
+    {
+      CClientDC dc(&wnd);
+      dc.SetPixel(3, 4, RGB(255, 0, 0));
+      wnd.MessageBox("No timer available", "SDI:Quickspy", MB_ICONWARNING);
+    }
+    QCOMPARE(behindTheBox, kRed);
+  }
+
   void messageBoxKeepsTheWindowGoing_data() {
     QTest::addColumn<QByteArray>("caption");  // null: none given
     QTest::addColumn<UINT>("type");

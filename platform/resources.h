@@ -26,3 +26,13 @@ DWORD SizeofResource(HMODULE hModule, HRSRC hResInfo);
 
 // An icon of the program's resources by number; null when there is none.
 HICON LoadIcon(UINT nId);
+
+// One string of the program's string table.
+struct StringResource {
+  UINT nID;
+  const char* lpszText;
+};
+
+// The program's string table, which the program's resources provide.
+extern const StringResource g_aStringTable[];
+extern const int g_nStringTableSize;

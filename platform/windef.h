@@ -97,6 +97,14 @@ inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_KEYDOWN = 0x0100;
 inline constexpr UINT WM_TIMER = 0x0113;
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
+inline constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
+inline constexpr UINT WM_NCLBUTTONDBLCLK = 0x00A3;
+inline constexpr UINT WM_NCRBUTTONDOWN = 0x00A4;
+inline constexpr UINT WM_NCRBUTTONDBLCLK = 0x00A6;
+
+// Non-client hit-test codes.
+inline constexpr UINT HTCAPTION = 2;
+inline constexpr UINT HTMENU = 5;
 
 // Mouse-message key flags.
 inline constexpr WPARAM MK_LBUTTON = 0x0001;

@@ -6,14 +6,16 @@
 // show, a change of its client size, Invalidate, or an expose after it was hidden, minimised or
 // covered, and coalesced; then timer expiries (WM_TIMER), at most one pending per timer. Showing the
 // surface on the screen never raises a paint request. Messages of a destroyed window are dropped.
+// The default WindowProc calls the handler of the class's message map, else DefWindowProc.
 #pragma once
 
 #include <memory>
 
+#include "platform/cmdtarget.h"
 #include "platform/gdi.h"
 #include "platform/windef.h"
 
-class CWnd {
+class CWnd : public CCmdTarget {
  public:
   CWnd();
   CWnd(const CWnd&) = delete;
@@ -27,7 +29,7 @@ class CWnd {
   bool HasWindow() const { return m_pWindow != nullptr; }
 
   BOOL ShowWindow(int nCmdShow);
-  // Handles the window's pending paint request now, if it has one.
+  // Handles the pending paint requests of the window and then of its child windows now.
   void UpdateWindow();
   void Invalidate(BOOL bErase = TRUE);
   // For a child, its rectangle in the parent's client area. A change of size raises a paint request
@@ -53,14 +55,22 @@ class CWnd {
 
   // Queues a message behind the input that has come already.
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  // Hands the message to WindowProc now and answers its result.
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
   struct Window;  // the window-system window behind it, kept by the layer's sources
   Window* GetWindow() const { return m_pWindow.get(); }
 
  protected:
-  // Receives every message of the window; the default does what the window system would.
+  // Receives every message of the window: WM_COMMAND runs the command as ExecuteCommand does,
+  // other messages go to the message map's handler, or else to DefWindowProc.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // What the window system does: WM_PAINT clears the paint request, WM_CLOSE destroys the window,
+  // a non-client mouse press reaches the window system's own part (a menu bar opens).
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+  // The default handling of a non-client left press.
+  afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
 
  private:
   friend struct WindowDispatch;

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include <QApplication>
-#include <QByteArray>
+#include <QList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
@@ -15,6 +15,7 @@
 
 #include "platform/qt/icon_p.h"
 #include "platform/qt/message_queue_p.h"
+#include "platform/qt/text_p.h"
 #include "platform/qt/window_p.h"
 #include "platform/test_hooks.h"
 #include "platform/wnd.h"
@@ -25,9 +26,6 @@ std::set<UINT_PTR>& TimerIdsThatFailToStart() {
   static std::set<UINT_PTR> ids;
   return ids;
 }
-
-// Text of the program is in the 8-bit character set its drawing uses as well.
-QString TextFromBytes(const char* text) { return QString::fromLatin1(text != nullptr ? text : ""); }
 
 // The MB_ICON... bits of a message box type.
 constexpr UINT kMessageBoxIconBits = 0xF0;
@@ -125,8 +123,15 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
 }
 
 void CWnd::UpdateWindow() {
-  if (m_pWindow != nullptr && message_queue::TakePaintRequest(m_pWindow.get())) {
-    WindowProc(WM_PAINT, 0, 0);
+  if (m_pWindow == nullptr) return;
+  if (message_queue::TakePaintRequest(m_pWindow.get())) WindowProc(WM_PAINT, 0, 0);
+  if (m_pWindow == nullptr) return;  // the handler destroyed the window
+  QList<QPointer<WindowWidget>> children;
+  for (QObject* child : m_pWindow->widget->children()) {
+    if (auto* childWidget = dynamic_cast<WindowWidget*>(child)) children.append(childWidget);
+  }
+  for (const QPointer<WindowWidget>& child : children) {
+    if (!child.isNull() && child->OwnerWnd() != nullptr) child->OwnerWnd()->UpdateWindow();
   }
 }
 
@@ -156,7 +161,7 @@ void CWnd::SetWindowText(const char* lpszString) {
 
 int CWnd::GetWindowText(char* lpszStringBuf, int nMaxCount) const {
   if (lpszStringBuf == nullptr || nMaxCount <= 0) return 0;
-  const QByteArray title = m_pWindow != nullptr ? m_pWindow->widget->windowTitle().toLatin1() : QByteArray();
+  const QByteArray title = m_pWindow != nullptr ? BytesFromText(m_pWindow->widget->windowTitle()) : QByteArray();
   const qsizetype length = std::min<qsizetype>(title.size(), nMaxCount - 1);
   std::memcpy(lpszStringBuf, title.constData(), static_cast<std::size_t>(length));
   lpszStringBuf[length] = '\0';
@@ -198,7 +203,11 @@ int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) 
   const QPointer<QMessageBox> box =
       new QMessageBox(icon, lpszCaption != nullptr ? TextFromBytes(lpszCaption) : QStringLiteral("Error"),
                       TextFromBytes(lpszText), QMessageBox::Ok, ownerWidget);
+  // What the handler has drawn so far is on the screen behind the box.
+  ++Window::modalLoops;
+  if (ownerWidget != nullptr) ownerWidget->repaint();
   box->exec();
+  --Window::modalLoops;
   delete box.data();
   return IDOK;
 }
@@ -209,11 +218,39 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return WindowProc(message, wParam, lParam);
+}
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND) return ExecuteCommand(static_cast<UINT>(wParam & 0xFFFF));
+  if (const AFX_MSGMAP_ENTRY* entry = AfxFindMessageEntry(GetMessageMap(), message, 0, 0)) {
+    return entry->pfnCall(this, wParam, lParam, nullptr);
+  }
   return DefWindowProc(message, wParam, lParam);
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM /*wParam*/, LPARAM /*lParam*/) {
-  if (message == WM_PAINT && m_pWindow != nullptr) message_queue::TakePaintRequest(m_pWindow.get());
+  if (m_pWindow == nullptr) return 0;
+  switch (message) {
+    case WM_PAINT:
+      message_queue::TakePaintRequest(m_pWindow.get());
+      break;
+    case WM_CLOSE:
+      DestroyWindow();
+      break;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK:
+      m_pWindow->nonClientPassed = true;
+      break;
+    default:
+      break;
+  }
   return 0;
+}
+
+void CWnd::OnNcLButtonDown(UINT nHitTest, CPoint point) {
+  DefWindowProc(WM_NCLBUTTONDOWN, nHitTest, MAKELPARAM(point.x, point.y));
 }

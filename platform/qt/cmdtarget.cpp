@@ -1,0 +1,44 @@
+// Message maps: finding a handler through a class's table and its bases', and offering commands
+// and their availability queries to it.
+#include "platform/cmdtarget.h"
+
+const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* pMap, UINT nMessage, int nCode, UINT nID) {
+  for (; pMap != nullptr; pMap = pMap->pfnGetBaseMap != nullptr ? pMap->pfnGetBaseMap() : nullptr) {
+    for (const AFX_MSGMAP_ENTRY* entry = pMap->lpEntries; entry->nMessage != 0; ++entry) {
+      if (entry->nMessage == nMessage && entry->nCode == nCode && entry->nID <= nID && nID <= entry->nLastID) {
+        return entry;
+      }
+    }
+  }
+  return nullptr;
+}
+
+const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
+  static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, nullptr}};
+  static const AFX_MSGMAP messageMap = {nullptr, entries};
+  return &messageMap;
+}
+
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+
+BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
+  const AFX_MSGMAP_ENTRY* entry = AfxFindMessageEntry(GetMessageMap(), WM_COMMAND, nCode, nID);
+  if (entry == nullptr) return FALSE;
+  if (nCode == CN_COMMAND && pExtra != nullptr) {
+    *static_cast<AFX_CMDHANDLERINFO*>(pExtra) = AFX_CMDHANDLERINFO{this, entry};
+    return TRUE;
+  }
+  entry->pfnCall(this, nID, 0, nCode == CN_UPDATE_COMMAND_UI ? pExtra : nullptr);
+  return TRUE;
+}
+
+BOOL CCmdTarget::IsCommandEnabled(UINT nID) {
+  CCmdUI state(nID);
+  if (OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &state) && state.m_bEnableChanged) return state.m_bEnabled;
+  AFX_CMDHANDLERINFO handler;
+  return OnCmdMsg(nID, CN_COMMAND, &handler);
+}
+
+BOOL CCmdTarget::ExecuteCommand(UINT nID) {
+  return IsCommandEnabled(nID) && OnCmdMsg(nID, CN_COMMAND, nullptr) ? TRUE : FALSE;
+}

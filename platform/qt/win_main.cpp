@@ -1,0 +1,36 @@
+// The program's start and end: the display check, Qt's application object, the application's
+// InitInstance and its message loop.
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include <QApplication>
+
+#include "platform/qt/display_check_p.h"
+#include "platform/winapp.h"
+
+int AfxWinMain(int argc, char** argv) {
+  CWinApp* app = AfxGetApp();
+  const char* program = argc > 0 && argv[0] != nullptr ? argv[0] : "quickspy";
+  const char* name = app != nullptr ? app->m_pszAppName : program;
+  if (const std::optional<std::string> reason = MissingDisplayReason()) {
+    std::cerr << name << " needs a graphical desktop (X11 or Wayland) to show its window, and none can be reached: "
+              << *reason << ".\n"
+              << "Start it from your desktop session, or under a virtual X server, for example\n"
+              << "  xvfb-run -a " << program << "\n"
+              << "or set DISPLAY to a running X server (for example DISPLAY=:0).\n";
+    return 1;
+  }
+  if (app == nullptr) {
+    std::cerr << program << ": the program has no application object.\n";
+    return 1;
+  }
+  QApplication qtApp(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);  // the main frame's close ends the loop
+  if (!app->InitInstance()) {
+    app->CloseAllDocuments();
+    app->ExitInstance();
+    return 1;
+  }
+  return app->Run();
+}

@@ -1,0 +1,145 @@
+// The application object: its registration, templates, the command line, the standard file
+// commands, the message loop, message boxes and the string table.
+#include "platform/winapp.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include "platform/document.h"
+#include "platform/qt/file_dialog_p.h"
+#include "platform/qt/text_p.h"
+#include "platform/resources.h"
+#include "platform/wnd.h"
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+
+constexpr UINT kAppNameString = 57344;
+
+// A flag of the command line: "-x" always, "/x" only for the flags the framework knows, since a
+// path starts with '/' as well.
+bool IsFlag(const QString& argument) {
+  static const QStringList known = {QStringLiteral("p"), QStringLiteral("pt"), QStringLiteral("dde"),
+                                    QStringLiteral("regserver"), QStringLiteral("unregister"),
+                                    QStringLiteral("unregserver"), QStringLiteral("embedding"),
+                                    QStringLiteral("automation")};
+  if (argument.size() < 2) return false;
+  return argument.startsWith(u'-') || (argument.startsWith(u'/') && known.contains(argument.mid(1).toLower()));
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+ON_COMMAND(ID_APP_EXIT, OnAppExit)
+END_MESSAGE_MAP()
+
+CWinApp::CWinApp(const char* lpszAppName)
+    : m_strAppName(lpszAppName != nullptr ? CString(lpszAppName) : AfxLoadString(kAppNameString)) {
+  m_pszAppName = m_strAppName;
+  g_pApp = this;
+}
+
+CWinApp::~CWinApp() {
+  m_templates.clear();  // while AfxGetApp still answers this object
+  if (g_pApp == this) g_pApp = nullptr;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::Run() {
+  if (m_pMainWnd != nullptr && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+    QApplication::exec();
+  }
+  CloseAllDocuments();
+  return ExitInstance();
+}
+
+void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate) {
+  if (pTemplate != nullptr) m_templates.emplace_back(pTemplate);
+}
+
+CDocument* CWinApp::OpenDocumentFile(const char* lpszFileName) {
+  return m_templates.empty() ? nullptr : m_templates.front()->OpenDocumentFile(lpszFileName);
+}
+
+void CWinApp::CloseAllDocuments() {
+  for (const std::unique_ptr<CSingleDocTemplate>& docTemplate : m_templates) docTemplate->CloseAllDocuments();
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
+  const QStringList arguments =
+      QCoreApplication::instance() != nullptr ? QCoreApplication::arguments().mid(1) : QStringList();
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (!IsFlag(argument)) {
+      if (rCmdInfo.m_strFileName.IsEmpty()) rCmdInfo.m_strFileName = CStringFromText(argument);
+      if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FileNew) rCmdInfo.m_nShellCommand = CCommandLineInfo::FileOpen;
+      continue;
+    }
+    const QString flag = argument.mid(1).toLower();
+    if (flag == u"p") {
+      rCmdInfo.m_nShellCommand = CCommandLineInfo::FilePrint;
+    } else if (flag == u"pt") {
+      rCmdInfo.m_nShellCommand = CCommandLineInfo::FilePrintTo;
+    } else if (flag == u"dde") {
+      rCmdInfo.m_nShellCommand = CCommandLineInfo::FileDDE;
+    } else if (flag == u"regserver") {
+      rCmdInfo.m_nShellCommand = CCommandLineInfo::AppRegister;
+    } else if (flag == u"unregister" || flag == u"unregserver") {
+      rCmdInfo.m_nShellCommand = CCommandLineInfo::AppUnregister;
+    } else if (flag == u"embedding" || flag == u"automation") {
+      rCmdInfo.m_bShowSplash = FALSE;
+    }
+  }
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
+  switch (rCmdInfo.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+      if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr)) OnFileNew();
+      return m_pMainWnd != nullptr ? TRUE : FALSE;
+    case CCommandLineInfo::FileOpen:
+      return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr ? TRUE : FALSE;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+      // Printed with the frame hidden, and then the program ends.
+      m_nCmdShow = SW_HIDE;
+      if (OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr && m_pMainWnd != nullptr) {
+        m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+      }
+      return FALSE;
+    case CCommandLineInfo::AppUnregister:
+      return FALSE;
+    default:  // nothing to carry out here; start-up ends for want of a main window
+      return TRUE;
+  }
+}
+
+void CWinApp::OnFileNew() { OpenDocumentFile(nullptr); }
+
+void CWinApp::OnFileOpen() {
+  if (const std::optional<CString> path = PromptOpenFileName()) OpenDocumentFile(*path);
+}
+
+void CWinApp::OnAppExit() {
+  if (m_pMainWnd != nullptr) m_pMainWnd->PostMessage(WM_CLOSE);
+}
+
+CWinApp* AfxGetApp() { return g_pApp; }
+
+CWnd* AfxGetMainWnd() { return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr; }
+
+int AfxMessageBox(const char* lpszText, UINT nType) {
+  const char* title = g_pApp != nullptr ? g_pApp->m_pszAppName : nullptr;
+  if (CWnd* owner = AfxGetMainWnd()) return owner->MessageBox(lpszText, title, nType);
+  CWnd noOwner;
+  return noOwner.MessageBox(lpszText, title, nType);
+}
+
+CString AfxLoadString(UINT nID) {
+  for (int i = 0; i < g_nStringTableSize; ++i) {
+    if (g_aStringTable[i].nID == nID) return CString(g_aStringTable[i].lpszText);
+  }
+  return CString();
+}

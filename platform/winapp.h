@@ -1,0 +1,99 @@
+// The framework's application: start-up, the profile, the recent-file list, the standard file
+// commands and the message loop.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/cmdtarget.h"
+#include "platform/cstring.h"
+
+class CDocument;
+class CSingleDocTemplate;
+class CWnd;
+
+class CCommandLineInfo {
+ public:
+  enum { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppRegister, AppUnregister, FileNothing };
+  int m_nShellCommand = FileNew;
+  CString m_strFileName;
+  BOOL m_bShowSplash = TRUE;
+};
+
+// The one application object: made before the program starts, it registers itself as AfxGetApp.
+class CWinApp : public CCmdTarget {
+ public:
+  // Null: the name is string 57344 of the resources.
+  explicit CWinApp(const char* lpszAppName = nullptr);
+  ~CWinApp() override;
+
+  virtual BOOL InitInstance();
+  // The message loop, until the main window closes; then the documents are closed and
+  // ExitInstance runs. Answers the exit code.
+  virtual int Run();
+  // Writes the profile: the recent-file list and the print-preview page count if it is not 0.
+  virtual int ExitInstance();
+
+  // The application keeps the template.
+  void AddDocTemplate(CSingleDocTemplate* pTemplate);
+  // Opens the file (or, for null, a new document) through the template; null when it fails.
+  CDocument* OpenDocumentFile(const char* lpszFileName);
+  // Destroys every template's frame, view and document.
+  void CloseAllDocuments();
+
+  // Reads the program's arguments: none is FileNew; a path is FileOpen; /p and /pt print it.
+  void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+  // Carries the command out; FALSE when it failed or the program is to end.
+  BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+
+  // Framework settings of no effect here (container support, the dialogs' look).
+  void AfxEnableControlContainer() {}
+  void Enable3dControls() {}
+
+  // The profile lives under this key: a per-user settings file <config>/<key>/<name>.ini.
+  void SetRegistryKey(const char* lpszRegistryKey);
+  // Makes a recent-file list of at most nMaxMRU entries and reads it and "PreviewPages".
+  void LoadStdProfileSettings(UINT nMaxMRU = 4);
+  UINT GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault);
+  BOOL WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue);
+  CString GetProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszDefault = nullptr);
+  // A null value removes the entry; a null entry removes the section.
+  BOOL WriteProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszValue);
+
+  // Puts the file's full path first in the recent-file list, dropping the oldest beyond its size.
+  void AddToRecentFileList(const char* lpszPathName);
+  const std::vector<CString>& GetRecentFiles() const { return m_recentFiles; }
+
+  // The standard file commands.
+  afx_msg void OnFileNew();
+  afx_msg void OnFileOpen();
+  afx_msg void OnAppExit();
+
+  const char* m_pszAppName = nullptr;
+  const char* m_pszRegistryKey = nullptr;
+  CWnd* m_pMainWnd = nullptr;
+  int m_nCmdShow = SW_SHOWNORMAL;  // -1 once the main frame has been shown
+  UINT m_nNumPreviewPages = 0;
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  CString m_strAppName;
+  CString m_strRegistryKey;
+  std::vector<std::unique_ptr<CSingleDocTemplate>> m_templates;
+  std::vector<CString> m_recentFiles;
+  UINT m_nMaxMRU = 0;
+};
+
+CWinApp* AfxGetApp();
+// The application's main window, or null.
+CWnd* AfxGetMainWnd();
+// A message box owned by the main window, titled with the application's name.
+int AfxMessageBox(const char* lpszText, UINT nType = MB_OK);
+// The program's start: checks that a display can be reached (else says so on stderr and answers
+// 1), then the application object's InitInstance and its message loop. Answers the exit code,
+// non-zero when start-up failed.
+int AfxWinMain(int argc, char** argv);
+
+// The program's string resources (the resource module's string table), by id; empty when absent.
+CString AfxLoadString(UINT nID);

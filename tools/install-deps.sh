@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build                            # the build
-  qt6-base-dev qt6-multimedia-dev                  # Qt: widgets, offscreen platform, audio output
+  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins  # Qt: widgets, X11/Wayland/offscreen, audio output
   fonts-liberation                                 # the metric twins of Arial and Courier New
 )
 if [[ ${1:-test} == test ]]; then
@@ -13,6 +13,7 @@ if [[ ${1:-test} == test ]]; then
     libgtest-dev libgmock-dev libbenchmark-dev     # tests and benchmarks
     clang libclang-rt-14-dev                       # the clip reader's fuzzer
     pulseaudio pulseaudio-utils                    # a sound server and parec for the audio tests
+    xvfb openbox xdotool x11-utils                 # the real game on an X server, driven as a player would
   )
 fi
 

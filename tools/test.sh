@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh test
-bash tools/build.sh build/release -DCMAKE_BUILD_TYPE=Release
+bash tools/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DQUICKSPY_TESTS=ON -DQUICKSPY_BENCH=ON
 ctest --test-dir build/release --output-on-failure
 
 sanitize=build/sanitize

@@ -11,11 +11,32 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 #include "platform/qt/surface_p.h"
+#include "platform/test_hooks.h"
 
 namespace {
+
+struct TextRecord {
+  bool recording = false;
+  std::vector<DrawnText> texts;
+};
+
+TextRecord& DrawnTextRecord() {
+  static TextRecord record;
+  return record;
+}
+
+void RecordText(const char* text, int count, const RECT& rect, UINT format, COLORREF color, const CFont* font) {
+  TextRecord& record = DrawnTextRecord();
+  if (!record.recording) return;
+  const std::size_t length = count < 0 ? std::strlen(text) : static_cast<std::size_t>(count);
+  const int fontHeight = font != nullptr && font->HasObject() ? font->GetFont()->cellHeight : 0;
+  record.texts.push_back(DrawnText{std::string(text, length), rect, format, color, fontHeight});
+}
 
 const QColor kOpaqueBackground = Qt::white;
 
@@ -189,7 +210,7 @@ BOOL CFont::CreateFont(int nHeight, int /*nWidth*/, int /*nEscapement*/, int /*n
     font.setPixelSize(-nHeight);  // the em size: character height without internal leading
   }
 
-  m_pFont = std::make_unique<Font>(Font{font});
+  m_pFont = std::make_unique<Font>(Font{font, nHeight});
   return TRUE;
 }
 
@@ -253,6 +274,7 @@ COLORREF CDC::SetTextColor(COLORREF color) { return std::exchange(m_pSurface->te
 
 int CDC::DrawText(const char* lpszString, int nCount, RECT* lpRect, UINT nFormat) {
   if (!m_pSurface->painter.isActive() || lpszString == nullptr || lpRect == nullptr) return 0;
+  RecordText(lpszString, nCount, *lpRect, nFormat, m_pSurface->textColor, m_pSelectedFont);
   const QString text = QString::fromLatin1(lpszString, nCount);
   TextScope scope(*m_pSurface, m_pSelectedFont);
   const QStringList lines = (nFormat & DT_SINGLELINE) ? QStringList{text}
@@ -273,7 +295,12 @@ int CDC::DrawText(const char* lpszString, int nCount, RECT* lpRect, UINT nFormat
 
 BOOL CDC::TextOut(int x, int y, const char* lpszString, int nCount) {
   if (!m_pSurface->painter.isActive() || lpszString == nullptr) return FALSE;
+  RecordText(lpszString, nCount, RECT{x, y, x, y}, 0, m_pSurface->textColor, m_pSelectedFont);
   TextScope scope(*m_pSurface, m_pSelectedFont);
   scope.DrawLine(x, y, QString::fromLatin1(lpszString, nCount));
   return TRUE;
 }
+
+void RecordDrawnTexts(bool record) { DrawnTextRecord().recording = record; }
+
+std::vector<DrawnText> TakeDrawnTexts() { return std::exchange(DrawnTextRecord().texts, {}); }

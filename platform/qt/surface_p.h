@@ -10,6 +10,7 @@
 
 struct CFont::Font {
   QFont font;
+  int cellHeight = 0;  // the height asked, kept for the text record of tests
 };
 
 struct CDC::Surface {

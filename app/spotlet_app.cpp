@@ -1,0 +1,36 @@
+// The program's application object and its start-up sequence.
+#include "app/spotlet_app.h"
+
+#include "app/main_frame.h"
+#include "app/spotlet_doc.h"
+#include "app/spotlet_view.h"
+#include "platform/document.h"
+#include "platform/wnd.h"
+
+namespace {
+constexpr UINT kTemplateResource = 128;
+}  // namespace
+
+CSpotletApp theApp;
+
+BEGIN_MESSAGE_MAP(CSpotletApp, CWinApp)
+ON_COMMAND(ID_FILE_NEW, OnFileNew)
+ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+END_MESSAGE_MAP()
+
+CSpotletApp::CSpotletApp() = default;
+
+BOOL CSpotletApp::InitInstance() {
+  AfxEnableControlContainer();
+  Enable3dControls();
+  SetRegistryKey("Local AppWizard-Generated Applications");
+  LoadStdProfileSettings(4);
+  AddDocTemplate(new CSingleDocTemplate(kTemplateResource, RUNTIME_CLASS(CSpotletDoc), RUNTIME_CLASS(CMainFrame),
+                                        RUNTIME_CLASS(CSpotletView)));
+  CCommandLineInfo cmdInfo;
+  ParseCommandLine(cmdInfo);
+  if (!ProcessShellCommand(cmdInfo) || m_pMainWnd == nullptr) return FALSE;
+  m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
+  m_pMainWnd->UpdateWindow();
+  return TRUE;
+}

@@ -1,0 +1,14 @@
+// The caption line in the main window's title: a notice, the time of the last paint, the version.
+#pragma once
+
+#include <ctime>
+
+#include "platform/cstring.h"
+
+// The program's version text, which ends the caption line (the About box shows the same).
+extern const CString g_strVersion;
+
+inline constexpr const char* kCaptionNotice = "Quickspy, find the dot -- ";
+
+// Local calendar time as month/day/two-digit year and 24-hour time, e.g. "1/5/08 9:07:03".
+CString FormatCaptionTime(const std::tm& local);

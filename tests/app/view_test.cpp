@@ -1,0 +1,458 @@
+// The game view on the offscreen platform, played with real keys and clicks: the screens it
+// paints, the texts on them, the caption line, the warning of a missing timer and tiny windows.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "app/spotlet_view.h"
+#include "app/welcome_text.h"
+#include "game/field.h"
+#include "game/layout.h"
+#include "paint/caption.h"
+#include "platform/qt/window_p.h"
+#include "platform/test_hooks.h"
+#include "platform/winapp.h"
+#include "platform/wnd.h"
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 700;
+constexpr int kFieldWidth = (4 * kWidth) / 5;
+constexpr int kSettleMs = 50;
+constexpr int kWaitMs = 5000;
+
+constexpr QRgb kPanelYellow = 0xFFFFF29C;
+constexpr QRgb kWelcomePink = 0xFFFFCAFF;
+constexpr COLORREF kDarkRed = RGB(128, 0, 0);
+constexpr COLORREF kDarkTeal = RGB(0, 108, 128);
+constexpr UINT kCentred = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
+
+QRgb ToQRgb(COLORREF color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+// The view with its cues recorded instead of played, its paints counted and its state in sight.
+class ObservedView : public CSpotletView {
+ public:
+  std::vector<std::int32_t> cues;
+  int paints = 0;
+
+  void PlaySoundCue(std::int32_t number) override { cues.push_back(number); }
+  void OnDraw(CDC* pDC) override {
+    ++paints;
+    CSpotletView::OnDraw(pDC);
+  }
+
+  const game::GameSession& Game() const { return m_game; }
+  game::GameRandom Random() const { return m_random; }
+  game::Point Dot() const { return {m_nDotX, m_nDotY}; }
+  CRect Field() const { return m_rcField; }
+  CRect ScoreValue() const { return m_rcScoreValue; }
+  CRect RoundLabel() const { return m_rcRoundLabel; }
+};
+
+QWidget* WidgetOf(const CWnd& wnd) { return wnd.GetWindow()->widget; }
+
+// A top-level window whose client area is the view, shown and painted once, and the main window
+// of the application while it lives.
+class ViewOnScreen {
+ public:
+  explicit ViewOnScreen(int width = kWidth, int height = kHeight) {
+    m_frame.Create("Quickspy", 0, CRect(0, 0, width, height), nullptr);
+    view.Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), &m_frame);
+    AfxGetApp()->m_pMainWnd = &m_frame;
+    m_frame.ShowWindow(SW_SHOW);
+    shown = QTest::qWaitForWindowExposed(WidgetOf(m_frame)) &&
+            QTest::qWaitFor([this] { return view.paints > 0; }, kWaitMs);
+  }
+  ~ViewOnScreen() {
+    AfxGetApp()->m_pMainWnd = nullptr;
+    view.DestroyWindow();
+    m_frame.DestroyWindow();
+  }
+  ViewOnScreen(const ViewOnScreen&) = delete;
+  ViewOnScreen& operator=(const ViewOnScreen&) = delete;
+
+  QWidget* Widget() const { return WidgetOf(view); }
+  const QImage& Surface() const { return view.GetWindow()->surface; }
+  std::string Title() const {
+    char title[256];
+    m_frame.GetWindowText(title, sizeof title);
+    return title;
+  }
+  QMessageBox* OpenBox() const {
+    auto* box = WidgetOf(m_frame)->findChild<QMessageBox*>();
+    return box != nullptr && box->isVisible() ? box : nullptr;
+  }
+
+  bool PressEnd() {
+    const int state = view.Game().m_nState;
+    const int round = view.Game().m_nRound;
+    QTest::keyClick(Widget(), Qt::Key_End);
+    return QTest::qWaitFor([&] { return view.Game().m_nState != state || view.Game().m_nRound != round; }, kWaitMs);
+  }
+  bool Click(int x, int y, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const int round = view.Game().m_nRound;
+    const int state = view.Game().m_nState;
+    QTest::mouseClick(Widget(), Qt::LeftButton, modifiers, QPoint(x, y));
+    return QTest::qWaitFor([&] { return view.Game().m_nRound != round || view.Game().m_nState != state; }, kWaitMs);
+  }
+  bool Repaint() {
+    const int paints = view.paints;
+    view.Invalidate();
+    return QTest::qWaitFor([&] { return view.paints > paints; }, kWaitMs);
+  }
+  // Sends a menu command as the frame does: asked of its update handler first.
+  bool Command(UINT id) {
+    CCmdUI state(id);
+    view.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state);
+    if (!state.m_bEnabled) return false;
+    return view.OnCmdMsg(id, CN_COMMAND, nullptr) != FALSE;
+  }
+  // Plays a game to its end by a repaint, after a hit in its first round when asked.
+  bool EndGameByRepaint(bool hitFirst) {
+    if (!PressEnd()) return false;
+    if (hitFirst && !Click(view.Dot().x, view.Dot().y)) return false;
+    return Repaint() && view.Game().m_nState == game::GameOver;
+  }
+
+  ObservedView view;
+  bool shown = false;
+
+ private:
+  CWnd m_frame;
+};
+
+// The texts drawn since the last call, by what they say.
+std::vector<DrawnText> TextsSaying(const std::string& text) {
+  std::vector<DrawnText> found;
+  for (const DrawnText& drawn : TakeDrawnTexts()) {
+    if (drawn.text == text) found.push_back(drawn);
+  }
+  return found;
+}
+
+bool Contains(const std::vector<DrawnText>& texts, const std::string& text) {
+  for (const DrawnText& drawn : texts) {
+    if (drawn.text == text) return true;
+  }
+  return false;
+}
+
+// The first pixel of the area whose colour is not the one expected, as "x,y #colour", or empty.
+QString FirstOtherPixel(const QImage& image, const CRect& area, QRgb expected) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      if (image.pixel(x, y) != expected) return QStringLiteral("%1,%2 #%3").arg(x).arg(y).arg(image.pixel(x, y), 8, 16);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+class ViewTest : public QObject {
+  Q_OBJECT
+
+  CWinApp m_app{"Quickspy"};  // gives the caption line a main window to go to
+
+ private slots:
+  void initTestCase() {
+    qputenv("TZ", "UTC");
+    tzset();
+    RecordDrawnTexts(true);
+  }
+
+  void init() { TakeDrawnTexts(); }
+
+  // End on the welcome screen starts round 1, with the round label and score in dark red.
+  void endStartsTheFirstRound() {
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    TakeDrawnTexts();
+    QVERIFY(screen.PressEnd());
+    QCOMPARE(screen.view.Game().m_nState, game::Playing);
+    QCOMPARE(screen.view.Game().m_bRoundTimerSet, 1);
+    const std::vector<DrawnText> texts = TakeDrawnTexts();
+    bool roundLabel = false;
+    bool score = false;
+    for (const DrawnText& drawn : texts) {
+      if (drawn.text == "Round# 1") {
+        roundLabel = CRect(drawn.rect) == screen.view.RoundLabel() && drawn.format == kCentred &&
+                     drawn.color == kDarkRed && drawn.fontHeight == kHeight / 22;
+      }
+      if (drawn.text == "0") score = CRect(drawn.rect) == screen.view.ScoreValue() && drawn.format == kCentred;
+    }
+    QVERIFY(roundLabel);
+    QVERIFY(score);
+    QVERIFY(Contains(texts, "Score"));
+  }
+
+  // A click within three pixels of the dot is a hit, one elsewhere in the field a miss; either
+  // paints the next round with the new running score.
+  void clickJudgedAgainstTheDot_data() {
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<int>("cue");
+    QTest::addColumn<QString>("score");
+    QTest::newRow("on the centre") << 0 << 0 << false << game::kCueHit << "10";
+    QTest::newRow("three off, Ctrl held") << 3 << -3 << true << game::kCueHit << "10";
+    QTest::newRow("four off") << 4 << 0 << false << game::kCueMiss << "0";
+  }
+  void clickJudgedAgainstTheDot() {
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QFETCH(bool, ctrl);
+    QFETCH(int, cue);
+    QFETCH(QString, score);
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    QVERIFY(screen.PressEnd());
+    TakeDrawnTexts();
+    const game::Point dot = screen.view.Dot();
+    QVERIFY(screen.Click(dot.x + dx, dot.y + dy, ctrl ? Qt::ControlModifier : Qt::NoModifier));
+    QCOMPARE(screen.view.cues, std::vector<std::int32_t>{cue});
+    QCOMPARE(screen.view.Game().m_nRound, 2);
+    const std::vector<DrawnText> texts = TakeDrawnTexts();
+    QVERIFY(Contains(texts, "Round# 2"));
+    QVERIFY(Contains(texts, score.toStdString()));
+  }
+
+  // The field of a round screen is white with the texture and the dot the rules make from the
+  // generator as it stood before the screen.
+  void fieldIsTheGeneratedTextureAndDot() {
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    game::GameRandom random = screen.view.Random();
+    QVERIFY(screen.PressEnd());
+
+    QImage expected(kFieldWidth, kHeight, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    game::ScatterTexture(kFieldWidth, kHeight, random, [&](std::int32_t x, std::int32_t y, game::Colorref color) {
+      expected.setPixel(x, y, ToQRgb(color));
+    });
+    const auto dot = game::PlaceDot(kFieldWidth, kHeight, random);
+    QVERIFY(dot.has_value());
+    QCOMPARE(screen.view.Dot(), *dot);
+    for (const game::Point& offset : game::DotPattern(std::int64_t{kWidth} * kHeight)) {
+      expected.setPixel(dot->x + offset.x, dot->y + offset.y, ToQRgb(game::DotColors[game::Normal][0]));
+    }
+    const QImage field = screen.Surface().copy(0, 0, kFieldWidth, kHeight).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(field, expected);
+  }
+
+  // The panel is pale yellow from four fifths of the width to the right edge, above and below its texts.
+  void panelIsPaleYellow() {
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    QVERIFY(screen.PressEnd());
+    const QImage& surface = screen.Surface();
+    QCOMPARE(FirstOtherPixel(surface, CRect(kFieldWidth, 0, kWidth, screen.view.RoundLabel().top), kPanelYellow),
+             QString());
+    QCOMPARE(FirstOtherPixel(surface, CRect(kFieldWidth, screen.view.ScoreValue().bottom, kWidth, kHeight),
+                             kPanelYellow),
+             QString());
+    QVERIFY(surface.pixel(kFieldWidth - 1, kHeight - 1) != kPanelYellow);
+  }
+
+  // A repaint during a game ends it: the game-over screen shows both notices and the past scores,
+  // newest first, each beside a swatch in the colour and difficulty it was played with.
+  void repaintInPlayEndsTheGame() {
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    QVERIFY(screen.Command(game::kCmdBlueNormal));
+    QVERIFY(screen.EndGameByRepaint(false));
+    QVERIFY(screen.PressEnd());
+    QVERIFY(screen.Command(game::kCmdHard));
+    QVERIFY(screen.Command(game::kCmdLilacHard));
+    TakeDrawnTexts();
+    QVERIFY(screen.EndGameByRepaint(true));
+    QCOMPARE(screen.view.Game().m_nGamesPlayed, 2);
+
+    const std::vector<DrawnText> texts = TakeDrawnTexts();
+    std::vector<DrawnText> rows;
+    bool inList = false;
+    bool playAgain = false;
+    bool printNotice = false;
+    for (const DrawnText& drawn : texts) {
+      if (drawn.text == "To play again, press the End key") {
+        playAgain = CRect(drawn.rect) == screen.view.Field() && drawn.format == 0x29u && drawn.color == kDarkRed;
+      } else if (drawn.text == "Past Scores") {
+        inList = true;
+        rows.clear();
+      } else if (drawn.text == "To print past scores, press the Ctrl and P keys") {
+        inList = false;
+        printNotice = CRect(drawn.rect) == screen.view.Field() && drawn.format == 0x21u && drawn.color == kDarkTeal;
+      } else if (inList) {
+        rows.push_back(drawn);
+      }
+    }
+    QVERIFY(playAgain);
+    QVERIFY(printNotice);
+    QCOMPARE(rows.size(), std::size_t{2});
+    QCOMPARE(rows[0].text, std::string("60"));
+    QCOMPARE(rows[1].text, std::string("0"));
+    const COLORREF swatches[] = {game::DotColors[game::Hard][2], game::DotColors[game::Normal][1]};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const game::Rect rect = game::SwatchRect(
+          {rows[i].rect.left, rows[i].rect.top, rows[i].rect.right, rows[i].rect.bottom});
+      QVERIFY(rect.right > rect.left && rect.bottom > rect.top);
+      QCOMPARE(FirstOtherPixel(screen.Surface(), CRect(rect.left, rect.top, rect.right, rect.bottom),
+                               ToQRgb(swatches[i])),
+               QString());
+    }
+  }
+
+  // A repaint of the game-over screen draws a new texture and records nothing.
+  void repaintOfGameOverRecordsNothing() {
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    QVERIFY(screen.EndGameByRepaint(true));
+    const int gamesPlayed = screen.view.Game().m_nGamesPlayed;
+    const QImage before = screen.Surface().copy(0, 0, kFieldWidth, kHeight);
+    screen.view.cues.clear();
+    TakeDrawnTexts();
+    QVERIFY(screen.Repaint());
+    QCOMPARE(screen.view.Game().m_nGamesPlayed, gamesPlayed);
+    QCOMPARE(screen.view.Game().m_bRepaintOnly, 0);
+    QVERIFY(screen.view.cues.empty());
+    QCOMPARE(TextsSaying("Past Scores").size(), std::size_t{1});
+    QVERIFY(screen.Surface().copy(0, 0, kFieldWidth, kHeight) != before);
+  }
+
+  // The welcome screen, after End on the game-over screen or on a repaint: pink, the welcome text
+  // wrapped in its inset box in black, and the round counters reset.
+  void welcomeScreen_data() {
+    QTest::addColumn<bool>("byRepaint");
+    QTest::newRow("End on the game-over screen") << false;
+    QTest::newRow("repaint in welcome") << true;
+  }
+  void welcomeScreen() {
+    QFETCH(bool, byRepaint);
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    QVERIFY(screen.EndGameByRepaint(true));
+    TakeDrawnTexts();
+    QVERIFY(screen.PressEnd());
+    QCOMPARE(screen.view.Game().m_nState, game::Welcome);
+    if (byRepaint) {
+      TakeDrawnTexts();
+      QVERIFY(screen.Repaint());
+    }
+
+    std::string welcome;
+    for (const char* piece : kWelcomePieces) welcome += piece;
+    const std::vector<DrawnText> drawn = TextsSaying(welcome);
+    QCOMPARE(drawn.size(), std::size_t{1});
+    QCOMPARE(CRect(drawn[0].rect), CRect(12, 12, 1012, 688));
+    QCOMPARE(drawn[0].format, DT_WORDBREAK);
+    QCOMPARE(drawn[0].color, RGB(0, 0, 0));
+    QCOMPARE(drawn[0].fontHeight, kHeight / 37);
+    QCOMPARE(screen.Surface().pixel(0, 0), kWelcomePink);
+    QCOMPARE(screen.Surface().pixel(kWidth - 1, kHeight - 1), kWelcomePink);
+    QCOMPARE(screen.view.Game().m_nRound, 0);
+    QCOMPARE(screen.view.Game().m_nStreak, 0);
+    QCOMPARE(screen.view.Game().m_nScore, 0);
+  }
+
+  // The main window's title is the caption line with the local time of the last paint.
+  void captionLine_data() {
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("single digits") << qint64{1199524023} << "1/5/08 9:07:03";
+    QTest::newRow("double digits") << qint64{1193839509} << "10/31/07 14:05:09";
+  }
+  void captionLine() {
+    QFETCH(qint64, now);
+    QFETCH(QString, time);
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    SetCurrentTimeForTests(static_cast<std::time_t>(now));
+    const bool repainted = screen.Repaint();
+    SetCurrentTimeForTests(0);
+    QVERIFY(repainted);
+    QCOMPARE(QString::fromStdString(screen.Title()),
+             QString::fromLatin1(kCaptionNotice) + time + QStringLiteral(" -- Version LR608"));
+  }
+
+  // When the round timer cannot start, the warning comes once the round screen is painted, and
+  // the round has no time limit.
+  void missingTimerWarnsAfterThePaint() {
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    SetTimerStartFails(game::kRoundTimer, true);
+    bool seen = false;
+    bool paintedFirst = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      QMessageBox* box = screen.OpenBox();
+      if (box == nullptr || seen) return;
+      seen = true;
+      paintedFirst = Contains(TakeDrawnTexts(), "Round# 1") &&
+                     screen.Surface().pixel(kWidth - 1, kHeight - 1) == kPanelYellow;
+      title = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(5);
+    QTest::keyClick(screen.Widget(), Qt::Key_End);
+    const bool closed = QTest::qWaitFor([&] { return seen && screen.OpenBox() == nullptr; }, kWaitMs);
+    SetTimerStartFails(game::kRoundTimer, false);
+    QVERIFY(closed);
+    QVERIFY(paintedFirst);
+    QCOMPARE(title, QStringLiteral("SDI:Quickspy"));
+    QCOMPARE(text, QStringLiteral("No timer available"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(screen.view.Game().m_nState, game::Playing);
+    QCOMPARE(screen.view.Game().m_bRoundTimerSet, 0);
+  }
+
+  // A client area too small for the screens is painted, clicked and keyed in every state
+  // without harm.
+  void tinyClientIsHarmless_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("state");
+    for (int size : {0, 5}) {
+      for (int state : {game::Welcome, game::Playing, game::GameOver}) {
+        QTest::addRow("%dx%d in state %d", size, size, state) << size << state;
+      }
+    }
+  }
+  void tinyClientIsHarmless() {
+    QFETCH(int, size);
+    QFETCH(int, state);
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    if (state != game::Welcome) QVERIFY(screen.PressEnd());
+    if (state == game::GameOver) QVERIFY(screen.Repaint());
+    const int paints = screen.view.paints;
+    screen.view.MoveWindow(CRect(0, 0, size, size));
+    QVERIFY(QTest::qWaitFor([&] { return screen.view.paints > paints; }, kWaitMs));
+    CRect client;
+    screen.view.GetClientRect(&client);
+    QCOMPARE(client, CRect(0, 0, size, size));
+    for (int i = 0; i < 3; ++i) {
+      screen.view.Invalidate();
+      QTest::keyClick(screen.Widget(), Qt::Key_End);
+      QTest::mouseClick(screen.Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+      QTest::qWait(kSettleMs);
+    }
+    screen.view.MoveWindow(CRect(0, 0, kWidth, kHeight));
+    QVERIFY(screen.Repaint());
+  }
+};
+
+QTEST_MAIN(ViewTest)
+#include "view_test.moc"

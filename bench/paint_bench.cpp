@@ -1,0 +1,145 @@
+// Times a whole round screen painted by the game view into its offscreen window surface, against
+// the same screen drawn with one QPainter call per texture pixel and the bare write of its pixels.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <cstdint>
+#include <vector>
+
+#include "app/spotlet_view.h"
+#include "bench/ratio_reporter.h"
+#include "bench/scattered_pixels.h"
+#include "game/field.h"
+#include "game/layout.h"
+#include "platform/winapp.h"
+#include "platform/wnd.h"
+
+namespace {
+
+constexpr std::uint32_t kSeed = 1;
+
+QColor ToQColor(game::Colorref colour) {
+  return QColor(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
+                static_cast<int>((colour >> 16) & 0xFFu));
+}
+
+QRect ToQRect(const game::Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+// The game view as the client area of a frame of the given client size, shown, painted and in the
+// first round of a game, so that every paint below is a round screen.
+class ViewInRound {
+ public:
+  ViewInRound(int width, int height) {
+    m_frame.Create("Quickspy", 0, CRect(0, 0, width, height), nullptr);
+    view.Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), &m_frame);
+    AfxGetApp()->m_pMainWnd = &m_frame;
+    m_frame.ShowWindow(SW_SHOW);
+    QCoreApplication::processEvents();
+    m_frame.UpdateWindow();
+    view.SendMessage(WM_KEYDOWN, VK_END, 0);
+  }
+  ~ViewInRound() {
+    AfxGetApp()->m_pMainWnd = nullptr;
+    view.DestroyWindow();
+    m_frame.DestroyWindow();
+  }
+  ViewInRound(const ViewInRound&) = delete;
+  ViewInRound& operator=(const ViewInRound&) = delete;
+
+  CSpotletView view;
+
+ private:
+  CWnd m_frame;
+};
+
+// The game's round screen: fills, texture and dot set into the surface, the panel's texts, the
+// round timer restarted.
+void BM_PaintRound(benchmark::State& state) {
+  const auto width = static_cast<int>(state.range(0));
+  const auto height = static_cast<int>(state.range(1));
+  ViewInRound screen(width, height);
+  CRect client;
+  screen.view.GetClientRect(&client);
+  if (client.Width() != width || client.Height() != height) {
+    state.SkipWithError("the view did not get the asked client size");
+    return;
+  }
+  for (auto _ : state) screen.view.PaintRound(0);
+  const game::Rect field = game::ComputeLayout({0, 0, width, height}).field;
+  state.SetItemsProcessed(state.iterations() * TexturePixelCount(field.right, field.bottom));
+}
+
+// The same screen as a program draws it that sets each pixel through the window system: one
+// QPainter call per texture and dot pixel, besides the same fills and texts.
+void BM_DrawPointScreen(benchmark::State& state) {
+  const auto width = static_cast<int>(state.range(0));
+  const auto height = static_cast<int>(state.range(1));
+  const game::ScreenLayout layout = game::ComputeLayout({0, 0, width, height});
+  const std::int64_t clientArea = static_cast<std::int64_t>(width) * height;
+  QImage image(width, height, QImage::Format_RGB32);
+  QFont panelFont("Arial");
+  panelFont.setBold(true);
+  panelFont.setPixelSize(game::FontHeights(height).panel);
+  game::GameRandom random;
+  random.Seed(kSeed);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), QColor(255, 255, 255));
+    painter.fillRect(ToQRect(layout.panel), QColor(255, 242, 156));
+    game::ScatterTexture(layout.field.right, layout.field.bottom, random,
+                         [&painter](std::int32_t x, std::int32_t y, game::Colorref c) {
+                           painter.setPen(ToQColor(c));
+                           painter.drawPoint(x, y);
+                         });
+    if (const auto dot = game::PlaceDot(layout.field.right, layout.field.bottom, random)) {
+      painter.setPen(QColor(255, 0, 0));
+      for (const game::Point& offset : game::DotPattern(clientArea))
+        painter.drawPoint(dot->x + offset.x, dot->y + offset.y);
+    }
+    painter.setFont(panelFont);
+    painter.setPen(QColor(128, 0, 0));
+    painter.drawText(ToQRect(layout.roundLabel), Qt::AlignCenter, "Round# 1");
+    painter.drawText(ToQRect(layout.scoreLabel), Qt::AlignCenter, "Score");
+    painter.drawText(ToQRect(layout.scoreValue), Qt::AlignCenter, "0");
+    painter.end();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * TexturePixelCount(layout.field.right, layout.field.bottom));
+}
+
+// The texture's writes into a client-sized buffer with nothing computed: the memory-bound limit.
+void BM_BareWrite(benchmark::State& state) {
+  const auto width = static_cast<std::int32_t>(state.range(0));
+  const auto height = static_cast<std::int32_t>(state.range(1));
+  const game::Rect field = game::ComputeLayout({0, 0, width, height}).field;
+  const ScatteredPixels texture(field.right, field.bottom, width, kSeed);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  for (auto _ : state) {
+    texture.WriteInto(pixels);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * TexturePixelCount(field.right, field.bottom));
+}
+
+BENCHMARK(BM_PaintRound)->Args({1920, 1030})->Args({1024, 700})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawPointScreen)->Args({1920, 1030})->Args({1024, 700})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWrite)->Args({1920, 1030})->Args({1024, 700})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");  // no display: the surfaces are images in memory
+  QApplication qtApp(argc, argv);
+  CWinApp app("Quickspy");  // gives the caption line a main window to go to
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter({{"PaintRound / one QPainter call per pixel", "BM_PaintRound", "BM_DrawPointScreen"},
+                          {"PaintRound / bare write", "BM_PaintRound", "BM_BareWrite"}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Plays the real game as a player would, on a private X display with a window manager:
+#   play.sh CASE SCRATCH_DIR GAME PROBE
+# with CASE one of: welcome, hit, misses, cover.
+case_name=$1
+E2E_DIR=$2
+E2E_GAME=$3
+E2E_PROBE=$4
+source "$(dirname "$0")/x_session.sh"
+trap 'exit 143' TERM INT
+
+# Started, the window is maximised, titled with the caption line, and shows the welcome screen.
+case_welcome() {
+  local state wa_x wa_y wa_w wa_h left right top bottom
+  wait_for_welcome
+  state=$(xprop -id "$window" _NET_WM_STATE)
+  if ! [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]; then
+    # Not marked maximised: then its frame must fill the work area.
+    read -r _ _ wa_x wa_y wa_w wa_h _ < <(xprop -root _NET_WORKAREA | tr -d ',')
+    read -r _ _ left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | tr -d ',')
+    read_window_geometry
+    [[ $((win_x - left)) == "$wa_x" && $((win_y - top)) == "$wa_y" &&
+       $((win_w + left + right)) == "$wa_w" && $((win_h + top + bottom)) == "$wa_h" ]] ||
+      fail "the window is not maximised: $state;" \
+        "frame of ${win_w}x$win_h at $win_x,$win_y in work area ${wa_w}x$wa_h"
+  fi
+  ((client_w * client_h * 10 >= win_w * win_h * 8)) ||
+    fail "the view's client area $client fills too little of the window (${win_w}x$win_h)"
+  local title
+  title=$(xdotool getwindowname "$window")
+  [[ $title =~ [0-9]{1,2}/[0-9]{1,2}/[0-9]{2}\ [0-9]{1,2}:[0-9]{2}:[0-9]{2}\ --\ Version\ LR608$ ]] ||
+    fail "the title is not the caption line with the date and time: '$title'"
+}
+
+# End starts a game; a click on the dot is a hit: the round moves on and the score goes up.
+case_hit() {
+  start_round_one
+  local label=$fact_label score=$fact_score dot=$fact_dot
+  ((fact_dots == 1)) || fail "round 1 shows the dot at $fact_dots places"
+  click_at "${dot%,*}" "${dot#*,}"
+  wait_until 5 round_moved_on "$label" || fail "the round did not move on after a click on the dot at $dot"
+  [[ $fact_screen == round ]] || fail "a hit in round 1 left the round screen: $fact_screen"
+  [[ $fact_score != "$score" ]] || fail "the score did not change after a click on the dot at $dot"
+  wait_for_screen round 5 || fail "round 2 shows no dot"
+  [[ $fact_dot != "$dot" ]] || fail "the dot stayed at $dot"
+}
+
+# Fifteen clicks beside the dot: each a miss that leaves the score alone; the fifteenth ends the
+# game, and its 0 stands first in the past scores, beside a red swatch.
+case_misses() {
+  start_round_one
+  play_fifteen_misses
+  expect_zero_first_in_the_list
+}
+
+# Another window over the field during a game, then gone: the game ends at once and is recorded.
+case_cover() {
+  start_round_one
+  "$E2E_PROBE" cover $((client_x + client_w / 10)) $((client_y + client_h / 4)) $((client_w / 2)) \
+    $((client_h / 2)) 700 || fail "screen_probe could not show its covering window"
+  wait_for_screen gameover 4 || fail "uncovering the window did not end the game"
+  expect_zero_first_in_the_list
+}
+
+# The game-over screen of a Normal game in red that scored nothing: the first past-score row holds
+# one narrow figure and its swatch is red.
+expect_zero_first_in_the_list() {
+  [[ $fact_swatch == ff0000 ]] || fail "the first row's swatch is $fact_swatch, not red"
+  ((fact_rowtext > 0)) || fail "the first past-score row holds no text"
+  ((fact_rowtext < fact_rowheight)) ||
+    fail "the first past-score row is ${fact_rowtext} pixels wide: more than the one figure of 0"
+  ((fact_notice > 0)) || fail "the print notice is not shown"
+}
+
+[[ $(type -t "case_$case_name") == function ]] || { echo "unknown case: $case_name" >&2; exit 2; }
+start_x_session
+start_game
+"case_$case_name"
+echo "passed: $case_name"

@@ -1,0 +1,146 @@
+# The end-to-end tests' common steps, sourced by their scripts: a private X display with a window
+# manager, the game started on it, and a player's eyes (screen_probe), keys and clicks (xdotool).
+# The sourcing script sets E2E_DIR (its scratch folder), E2E_GAME and E2E_PROBE (the two programs).
+
+set -euo pipefail
+
+e2e_pids=()
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [[ -n ${DISPLAY:-} ]]; then
+    "$E2E_PROBE" save "$E2E_DIR/failure.png" 2>/dev/null && echo "screenshot: $E2E_DIR/failure.png" >&2
+    [[ -n ${client:-} ]] && echo "last look: $("$E2E_PROBE" facts $client 2>/dev/null)" >&2
+  fi
+  exit 1
+}
+
+stop_x_session() {
+  local k
+  for ((k = ${#e2e_pids[@]} - 1; k >= 0; k--)); do kill "${e2e_pids[k]}" 2>/dev/null || true; done
+  for k in "${e2e_pids[@]}"; do wait "$k" 2>/dev/null || true; done
+  e2e_pids=()
+}
+
+# Runs "$@" every tenth of a second until it succeeds; fails after $1 seconds.
+wait_until() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Xvfb on a display number it chooses itself (so parallel tests never collide) and openbox on it.
+# Both are stopped when the script exits, whatever the outcome.
+start_x_session() {
+  mkdir -p "$E2E_DIR/home"
+  rm -f "$E2E_DIR/display" "$E2E_DIR/failure.png"
+  trap stop_x_session EXIT
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_DIR/display" 2>"$E2E_DIR/xvfb.log" &
+  e2e_pids+=($!)
+  wait_until 20 test -s "$E2E_DIR/display" || fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
+  export DISPLAY=:$(head -n1 "$E2E_DIR/display")
+  export HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/home/.config XDG_RUNTIME_DIR=$E2E_DIR/home
+  chmod 700 "$E2E_DIR/home"
+  openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+  e2e_pids+=($!)
+  wait_until 20 window_manager_runs || fail "openbox did not start: $(cat "$E2E_DIR/openbox.log")"
+}
+
+# Starts the game without sound (a sound server that is not there is silence at once) and waits
+# for its main window; sets game_pid and window.
+start_game() {
+  PULSE_SERVER=unix:$E2E_DIR/no-sound-server QT_QPA_PLATFORM=xcb "$E2E_GAME" >"$E2E_DIR/game.log" 2>&1 &
+  game_pid=$!
+  e2e_pids+=("$game_pid")
+  window=
+  find_window() {
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start; its output: $(cat "$E2E_DIR/game.log")"
+    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1)
+    [[ -n $window ]]
+  }
+  wait_until 20 find_window || fail "the game showed no window; its output: $(cat "$E2E_DIR/game.log")"
+}
+
+# The window's place on the screen, from the X server itself: sets win_x, win_y, win_w, win_h.
+read_window_geometry() {
+  local info
+  info=$(xwininfo -id "$window") || fail "xwininfo knows no window $window"
+  win_x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+  win_y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+  win_w=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
+  win_h=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
+}
+
+# One look at the client area; every key=value word of the probe becomes a variable fact_KEY.
+look() {
+  local line word
+  line=$("$E2E_PROBE" facts $client) || fail "screen_probe could not look at the screen"
+  for word in $line; do printf -v "fact_${word%%=*}" '%s' "${word#*=}"; done
+}
+
+# Looks until the client area shows the given screen (welcome, round, gameover) and then until
+# the look holds a dot, for at most $2 seconds.
+screen_shows() {
+  look
+  [[ $fact_screen == "$1" && ($1 == welcome || $fact_dot != none) ]]
+}
+wait_for_screen() { wait_until "${2:-10}" screen_shows "$1"; }
+
+# Waits for the welcome screen and measures the view's client area from its pink; sets client
+# ("X Y W H" on the screen), client_x, client_y, client_w, client_h.
+wait_for_welcome() {
+  read_window_geometry
+  find_client() { client=$("$E2E_PROBE" client "$win_x" "$win_y" "$win_w" "$win_h"); }
+  wait_until 20 find_client || fail "no welcome pink in the window at $win_x,$win_y ${win_w}x$win_h"
+  read -r client_x client_y client_w client_h <<<"$client"
+  wait_for_screen welcome 10 || fail "the client area $client does not show the welcome screen"
+}
+
+# Keys go to the focused window, as a player's do.
+press_end() {
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
+  xdotool key End
+}
+
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+
+# The game under way: from the welcome screen, End and the first round.
+start_round_one() {
+  wait_for_welcome
+  press_end
+  wait_for_screen round 10 || fail "the End key did not start a game"
+}
+
+# Waits until the round label differs from $1 (the round moved on), or the game is over.
+round_moved_on() { look; [[ $fact_label != "$1" || $fact_screen == gameover ]]; }
+
+# A point in the field 20 pixels beside the dot, right of it unless that leaves the field.
+miss_point() {
+  local dot_x=${fact_dot%,*} dot_y=${fact_dot#*,}
+  local field_right=$((client_x + (4 * client_w) / 5))
+  miss_x=$((dot_x + 20))
+  ((miss_x < field_right - 2)) || miss_x=$((dot_x - 20))
+  miss_y=$dot_y
+}
+
+# From round 1: fifteen clicks beside the dot, each a miss that leaves the score alone and moves
+# the round on; the fifteenth ends the game.
+play_fifteen_misses() {
+  local click score=$fact_score label
+  for click in $(seq 15); do
+    [[ $fact_screen == round ]] || fail "the game ended after $((click - 1)) misses (did a round time out?)"
+    [[ $fact_score == "$score" ]] || fail "the score changed after $((click - 1)) misses"
+    label=$fact_label
+    miss_point
+    click_at "$miss_x" "$miss_y"
+    wait_until 5 round_moved_on "$label" || fail "miss $click at $miss_x,$miss_y did not end its round"
+    ((click == 15)) || wait_for_screen round 5 || fail "no round screen after miss $click"
+  done
+  wait_for_screen gameover 5 || fail "fifteen misses did not end the game"
+}

@@ -84,11 +84,12 @@ look() {
   for word in $line; do printf -v "fact_${word%%=*}" '%s' "${word#*=}"; done
 }
 
-# Looks until the client area shows the given screen (welcome, round, gameover) and then until
-# the look holds a dot, for at most $2 seconds.
+# Looks until the client area shows the given screen (welcome, round, gameover), a round screen
+# with its dot drawn, for at most $2 seconds. The game-over notices are drawn over the field and
+# may hide its dot.
 screen_shows() {
   look
-  [[ $fact_screen == "$1" && ($1 == welcome || $fact_dot != none) ]]
+  [[ $fact_screen == "$1" && ($1 != round || $fact_dot != none) ]]
 }
 wait_for_screen() { wait_until "${2:-10}" screen_shows "$1"; }
 

@@ -1,4 +1,7 @@
-// The program's entry: the framework's start, which runs the one application object.
+// The program's entry and its one application object, which the framework's start runs.
+#include "app/spotlet_app.h"
 #include "platform/winapp.h"
+
+CSpotletApp theApp;
 
 int main(int argc, char** argv) { return AfxWinMain(argc, argv); }

@@ -11,8 +11,6 @@ namespace {
 constexpr UINT kTemplateResource = 128;
 }  // namespace
 
-CSpotletApp theApp;
-
 BEGIN_MESSAGE_MAP(CSpotletApp, CWinApp)
 ON_COMMAND(ID_FILE_NEW, OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, OnFileOpen)

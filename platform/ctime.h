@@ -8,7 +8,7 @@ class CTime {
   CTime() = default;
   explicit CTime(std::time_t time) : m_time(time) {}
 
-  // The calendar clock now (a test may fix it, see platform/test_hooks.h).
+  // The calendar clock now.
   static CTime GetCurrentTime();
 
   std::time_t GetTime() const { return m_time; }

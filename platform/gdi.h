@@ -7,6 +7,11 @@
 
 #include "platform/windef.h"
 
+// A colour as a window's surface holds it, 0xFFRRGGBB: the one conversion from 0x00BBGGRR.
+constexpr std::uint32_t SurfacePixelOf(COLORREF color) {
+  return 0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
+}
+
 // A solid brush; remaking or destroying it deletes the brush it held.
 class CBrush {
  public:
@@ -62,8 +67,7 @@ class CDC {
   COLORREF SetPixel(int x, int y, COLORREF color) {
     if (m_pBits != nullptr) {
       if (x >= 0 && y >= 0 && x < m_nBitsWidth && y < m_nBitsHeight) {
-        m_pBits[static_cast<std::ptrdiff_t>(y) * m_nBitsStride + x] =
-            0xFF000000u | (color & 0x00FF00u) | ((color & 0xFFu) << 16) | ((color >> 16) & 0xFFu);
+        m_pBits[static_cast<std::ptrdiff_t>(y) * m_nBitsStride + x] = SurfacePixelOf(color);
       }
       return color;
     }

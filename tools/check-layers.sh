@@ -15,7 +15,7 @@ while IFS= read -r line; do
 done < <(grep -HnE '^\s*#\s*include' game/*.h game/*.cpp | grep -vE '#\s*include\s*(<[a-z_]+>|"game/[a-z_]+\.h")' || true)
 
 shopt -s nullglob
-upper=(paint/*.h paint/*.cpp app/*.h app/*.cpp platform/*.h)
+upper=(paint/*.h paint/*.cpp app/*.h app/*.cpp platform/*.h platform/testing/*.h)
 if ((${#upper[@]})); then
   while IFS= read -r line; do
     complain "Qt belongs inside platform/'s sources: $line"

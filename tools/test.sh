@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the release build with every tier, then
-# the plain C++ tests again under the address and undefined-behaviour sanitizers.
+# the plain C++ tests again under the address and undefined-behaviour sanitizers; warnings fail both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh test
-bash tools/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DQUICKSPY_TESTS=ON -DQUICKSPY_BENCH=ON
+bash tools/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DQUICKSPY_TESTS=ON -DQUICKSPY_BENCH=ON -DQUICKSPY_WERROR=ON
 ctest --test-dir build/release --output-on-failure
 
 sanitize=build/sanitize
 cmake -S . -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUICKSPY_SANITIZE=ON -DQUICKSPY_BENCH=OFF \
-  -DQUICKSPY_CLANG_FUZZES=OFF
+  -DQUICKSPY_CLANG_FUZZES=OFF -DQUICKSPY_WERROR=ON
 cmake --build "$sanitize" --parallel --target quickspy_core_tests quickspy_wave_tests
 ctest --test-dir "$sanitize" --output-on-failure -L core -E '^layers'

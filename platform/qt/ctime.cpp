@@ -1,15 +1,12 @@
-// The calendar clock, which a test may fix, and its local calendar fields.
+// The calendar clock and its local calendar fields.
 #include "platform/ctime.h"
 
-#include "platform/test_hooks.h"
+#include "platform/qt/test_seams_p.h"
 
-namespace {
-std::time_t g_fixedNow = 0;  // 0: the clock's own time
-}  // namespace
-
-void SetCurrentTimeForTests(std::time_t now) { g_fixedNow = now; }
-
-CTime CTime::GetCurrentTime() { return CTime(g_fixedNow != 0 ? g_fixedNow : std::time(nullptr)); }
+CTime CTime::GetCurrentTime() {
+  const std::time_t fixed = g_pTestSeams != nullptr ? g_pTestSeams->FixedNow() : 0;
+  return CTime(fixed != 0 ? fixed : std::time(nullptr));
+}
 
 struct std::tm* CTime::GetLocalTm(struct std::tm* ptm) const {
   if (ptm == nullptr) return nullptr;

@@ -13,34 +13,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
-#include <vector>
 
 #include "platform/qt/surface_p.h"
-#include "platform/test_hooks.h"
+#include "platform/qt/test_seams_p.h"
 
 namespace {
 
-struct TextRecord {
-  bool recording = false;
-  std::vector<DrawnText> texts;
-};
-
-TextRecord& DrawnTextRecord() {
-  static TextRecord record;
-  return record;
-}
-
-void RecordText(const char* text, int count, const RECT& rect, UINT format, COLORREF color, const CFont* font) {
-  TextRecord& record = DrawnTextRecord();
-  if (!record.recording) return;
+void TellTestSeams(const char* text, int count, const RECT& rect, UINT format, COLORREF color, const CFont* font) {
+  if (g_pTestSeams == nullptr) return;
   const std::size_t length = count < 0 ? std::strlen(text) : static_cast<std::size_t>(count);
   const int fontHeight = font != nullptr && font->HasObject() ? font->GetFont()->cellHeight : 0;
-  record.texts.push_back(DrawnText{std::string(text, length), rect, format, color, fontHeight});
+  g_pTestSeams->TextDrawn(text, length, rect, format, color, fontHeight);
 }
 
 const QColor kOpaqueBackground = Qt::white;
 
-QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+QColor ToQColor(COLORREF color) { return QColor::fromRgb(SurfacePixelOf(color)); }
 
 QRect ToQRect(const RECT& rect) {
   return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
@@ -274,7 +262,7 @@ COLORREF CDC::SetTextColor(COLORREF color) { return std::exchange(m_pSurface->te
 
 int CDC::DrawText(const char* lpszString, int nCount, RECT* lpRect, UINT nFormat) {
   if (!m_pSurface->painter.isActive() || lpszString == nullptr || lpRect == nullptr) return 0;
-  RecordText(lpszString, nCount, *lpRect, nFormat, m_pSurface->textColor, m_pSelectedFont);
+  TellTestSeams(lpszString, nCount, *lpRect, nFormat, m_pSurface->textColor, m_pSelectedFont);
   const QString text = QString::fromLatin1(lpszString, nCount);
   TextScope scope(*m_pSurface, m_pSelectedFont);
   const QStringList lines = (nFormat & DT_SINGLELINE) ? QStringList{text}
@@ -295,12 +283,8 @@ int CDC::DrawText(const char* lpszString, int nCount, RECT* lpRect, UINT nFormat
 
 BOOL CDC::TextOut(int x, int y, const char* lpszString, int nCount) {
   if (!m_pSurface->painter.isActive() || lpszString == nullptr) return FALSE;
-  RecordText(lpszString, nCount, RECT{x, y, x, y}, 0, m_pSurface->textColor, m_pSelectedFont);
+  TellTestSeams(lpszString, nCount, RECT{x, y, x, y}, 0, m_pSurface->textColor, m_pSelectedFont);
   TextScope scope(*m_pSurface, m_pSelectedFont);
   scope.DrawLine(x, y, QString::fromLatin1(lpszString, nCount));
   return TRUE;
 }
-
-void RecordDrawnTexts(bool record) { DrawnTextRecord().recording = record; }
-
-std::vector<DrawnText> TakeDrawnTexts() { return std::exchange(DrawnTextRecord().texts, {}); }

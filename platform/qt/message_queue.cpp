@@ -132,4 +132,6 @@ void Forget(CWnd::Window* target) {
   std::erase_if(queue.expiries, [target](const Expiry& expiry) { return expiry.target == target; });
 }
 
+bool Empty() { return TheQueue().Empty(); }
+
 }  // namespace message_queue

@@ -22,4 +22,7 @@ void CancelExpiry(CWnd::Window* target, UINT_PTR nIDEvent);
 // Drops everything queued for a window that is going away.
 void Forget(CWnd::Window* target);
 
+// Whether nothing at all is queued.
+bool Empty();
+
 }  // namespace message_queue

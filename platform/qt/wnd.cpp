@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <set>
 #include <utility>
 
 #include <QApplication>
@@ -15,30 +14,17 @@
 
 #include "platform/qt/icon_p.h"
 #include "platform/qt/message_queue_p.h"
+#include "platform/qt/test_seams_p.h"
 #include "platform/qt/text_p.h"
 #include "platform/qt/window_p.h"
-#include "platform/test_hooks.h"
 #include "platform/wnd.h"
 
 namespace {
-
-std::set<UINT_PTR>& TimerIdsThatFailToStart() {
-  static std::set<UINT_PTR> ids;
-  return ids;
-}
 
 // The MB_ICON... bits of a message box type.
 constexpr UINT kMessageBoxIconBits = 0xF0;
 
 }  // namespace
-
-void SetTimerStartFails(UINT_PTR nIDEvent, bool fails) {
-  if (fails) {
-    TimerIdsThatFailToStart().insert(nIDEvent);
-  } else {
-    TimerIdsThatFailToStart().erase(nIDEvent);
-  }
-}
 
 WindowWidget* WindowDispatch::Detach(CWnd& wnd) {
   const std::shared_ptr<CWnd::Window> window = std::move(wnd.m_pWindow);
@@ -173,7 +159,8 @@ void CWnd::SetIcon(HICON hIcon, BOOL /*bBigIcon: Qt picks the size it needs*/) {
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse) {
-  if (m_pWindow == nullptr || TimerIdsThatFailToStart().contains(nIDEvent)) return 0;
+  if (m_pWindow == nullptr) return 0;
+  if (g_pTestSeams != nullptr && g_pTestSeams->TimerStartFails(nIDEvent)) return 0;
   const auto interval = static_cast<int>(std::clamp<UINT>(nElapse, 1, INT_MAX));
   const int qtTimerId = m_pWindow->widget->startTimer(interval, Qt::PreciseTimer);
   if (qtTimerId == 0) return 0;

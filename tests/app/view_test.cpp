@@ -17,8 +17,7 @@
 #include "game/field.h"
 #include "game/layout.h"
 #include "paint/caption.h"
-#include "platform/qt/window_p.h"
-#include "platform/test_hooks.h"
+#include "platform/testing/platform_testing.h"
 #include "platform/winapp.h"
 #include "platform/wnd.h"
 
@@ -27,7 +26,6 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 700;
 constexpr int kFieldWidth = (4 * kWidth) / 5;
-constexpr int kSettleMs = 50;
 constexpr int kWaitMs = 5000;
 
 constexpr QRgb kPanelYellow = 0xFFFFF29C;
@@ -36,7 +34,13 @@ constexpr COLORREF kDarkRed = RGB(128, 0, 0);
 constexpr COLORREF kDarkTeal = RGB(0, 108, 128);
 constexpr UINT kCentred = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
 
-QRgb ToQRgb(COLORREF color) { return qRgb(GetRValue(color), GetGValue(color), GetBValue(color)); }
+// The window's surface as an image.
+QImage SurfaceImage(const CWnd& wnd, int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) image.setPixel(x, y, SurfacePixel(wnd, x, y));
+  return image;
+}
 
 // The view with its cues recorded instead of played, its paints counted and its state in sight.
 class ObservedView : public CSpotletView {
@@ -57,8 +61,6 @@ class ObservedView : public CSpotletView {
   CRect ScoreValue() const { return m_rcScoreValue; }
   CRect RoundLabel() const { return m_rcRoundLabel; }
 };
-
-QWidget* WidgetOf(const CWnd& wnd) { return wnd.GetWindow()->widget; }
 
 // A top-level window whose client area is the view, shown and painted once, and the main window
 // of the application while it lives.
@@ -81,7 +83,11 @@ class ViewOnScreen {
   ViewOnScreen& operator=(const ViewOnScreen&) = delete;
 
   QWidget* Widget() const { return WidgetOf(view); }
-  const QImage& Surface() const { return view.GetWindow()->surface; }
+  QImage Surface() const {
+    CRect client;
+    view.GetClientRect(&client);
+    return SurfaceImage(view, client.Width(), client.Height());
+  }
   std::string Title() const {
     char title[256];
     m_frame.GetWindowText(title, sizeof title);
@@ -237,13 +243,13 @@ class ViewTest : public QObject {
     QImage expected(kFieldWidth, kHeight, QImage::Format_RGB32);
     expected.fill(Qt::white);
     game::ScatterTexture(kFieldWidth, kHeight, random, [&](std::int32_t x, std::int32_t y, game::Colorref color) {
-      expected.setPixel(x, y, ToQRgb(color));
+      expected.setPixel(x, y, SurfacePixelOf(color));
     });
     const auto dot = game::PlaceDot(kFieldWidth, kHeight, random);
     QVERIFY(dot.has_value());
     QCOMPARE(screen.view.Dot(), *dot);
     for (const game::Point& offset : game::DotPattern(std::int64_t{kWidth} * kHeight)) {
-      expected.setPixel(dot->x + offset.x, dot->y + offset.y, ToQRgb(game::DotColors[game::Normal][0]));
+      expected.setPixel(dot->x + offset.x, dot->y + offset.y, SurfacePixelOf(game::DotColors[game::Normal][0]));
     }
     const QImage field = screen.Surface().copy(0, 0, kFieldWidth, kHeight).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(field, expected);
@@ -306,7 +312,7 @@ class ViewTest : public QObject {
           {rows[i].rect.left, rows[i].rect.top, rows[i].rect.right, rows[i].rect.bottom});
       QVERIFY(rect.right > rect.left && rect.bottom > rect.top);
       QCOMPARE(FirstOtherPixel(screen.Surface(), CRect(rect.left, rect.top, rect.right, rect.bottom),
-                               ToQRgb(swatches[i])),
+                               SurfacePixelOf(swatches[i])),
                QString());
     }
   }
@@ -356,8 +362,8 @@ class ViewTest : public QObject {
     QCOMPARE(drawn[0].format, DT_WORDBREAK);
     QCOMPARE(drawn[0].color, RGB(0, 0, 0));
     QCOMPARE(drawn[0].fontHeight, kHeight / 37);
-    QCOMPARE(screen.Surface().pixel(0, 0), kWelcomePink);
-    QCOMPARE(screen.Surface().pixel(kWidth - 1, kHeight - 1), kWelcomePink);
+    QCOMPARE(SurfacePixel(screen.view, 0, 0), kWelcomePink);
+    QCOMPARE(SurfacePixel(screen.view, kWidth - 1, kHeight - 1), kWelcomePink);
     QCOMPARE(screen.view.Game().m_nRound, 0);
     QCOMPARE(screen.view.Game().m_nStreak, 0);
     QCOMPARE(screen.view.Game().m_nScore, 0);
@@ -400,7 +406,7 @@ class ViewTest : public QObject {
       if (box == nullptr || seen) return;
       seen = true;
       paintedFirst = Contains(TakeDrawnTexts(), "Round# 1") &&
-                     screen.Surface().pixel(kWidth - 1, kHeight - 1) == kPanelYellow;
+                     SurfacePixel(screen.view, kWidth - 1, kHeight - 1) == kPanelYellow;
       title = box->windowTitle();
       text = box->text();
       icon = box->icon();
@@ -447,7 +453,7 @@ class ViewTest : public QObject {
       screen.view.Invalidate();
       QTest::keyClick(screen.Widget(), Qt::Key_End);
       QTest::mouseClick(screen.Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
-      QTest::qWait(kSettleMs);
+      QVERIFY(DrainMessages());
     }
     screen.view.MoveWindow(CRect(0, 0, kWidth, kHeight));
     QVERIFY(screen.Repaint());

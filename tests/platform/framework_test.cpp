@@ -19,8 +19,7 @@
 #include "platform/ctime.h"
 #include "platform/document.h"
 #include "platform/frame.h"
-#include "platform/qt/window_p.h"
-#include "platform/test_hooks.h"
+#include "platform/testing/platform_testing.h"
 #include "platform/view.h"
 #include "platform/winapp.h"
 
@@ -139,8 +138,6 @@ ON_UPDATE_COMMAND_UI_RANGE(205, 300, OnUpdateRange)
 END_MESSAGE_MAP()
 
 constexpr UINT kTemplate = 128;
-
-QWidget* WidgetOf(const CWnd* wnd) { return wnd->GetWindow()->widget; }
 
 QByteArray FileText(const QString& path) {
   QFile file(path);
@@ -335,7 +332,7 @@ class FrameworkTest : public QObject {
     Program program(RUNTIME_CLASS(CMainFrame));
     QVERIFY(program.app.OpenDocumentFile(nullptr) != nullptr);
     QCOMPARE(program.Frame()->GetStyle(), DWORD{0x01C08000});
-    const Qt::WindowFlags flags = WidgetOf(program.Frame())->windowFlags();
+    const Qt::WindowFlags flags = WidgetOf(*program.Frame())->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     for (Qt::WindowType absent : {Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
                                   Qt::WindowMaximizeButtonHint}) {
@@ -359,19 +356,18 @@ class FrameworkTest : public QObject {
     QFETCH(bool, passed);
     Program program(RUNTIME_CLASS(CMainFrame));
     QVERIFY(program.app.OpenDocumentFile(nullptr) != nullptr);
-    CWnd::Window* window = program.Frame()->GetWindow();
-    window->nonClientPassed = false;
+    TakeNonClientPassed(*program.Frame());
     program.Frame()->SendMessage(message, hitTest, 0);
-    QCOMPARE(window->nonClientPassed, passed);
+    QCOMPARE(TakeNonClientPassed(*program.Frame()), passed);
   }
 
   void menuBarPressReachesTheFrame() {
     Program program;
     QVERIFY(program.app.OpenDocumentFile(nullptr) != nullptr);
-    auto* menuBar = WidgetOf(program.Frame())->findChild<QMenuBar*>();
+    auto* menuBar = WidgetOf(*program.Frame())->findChild<QMenuBar*>();
     QVERIFY(menuBar != nullptr);
     menuBar->addMenu(QStringLiteral("&File"));
-    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(program.Frame())));
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(*program.Frame())));
     QTest::mousePress(menuBar, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(LogText(), QStringLiteral("nc press 5"));
   }
@@ -391,7 +387,7 @@ class FrameworkTest : public QObject {
     program.Frame()->ShowWindow(SW_SHOWMAXIMIZED);
     program.Frame()->UpdateWindow();
     QCOMPARE(program.View()->paints, 1);  // painted inside UpdateWindow
-    QWidget* widget = WidgetOf(program.Frame());
+    QWidget* widget = WidgetOf(*program.Frame());
     QVERIFY(widget->isMaximized());
     QVERIFY(!widget->isMinimized());
     widget->showNormal();  // as a window manager's restore would
@@ -417,7 +413,7 @@ class FrameworkTest : public QObject {
       if (byExitCommand) {
         frame->ExecuteCommand(ID_APP_EXIT);
       } else {
-        WidgetOf(frame)->close();
+        WidgetOf(*frame)->close();
       }
     });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // a loop that did not end

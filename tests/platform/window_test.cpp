@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <QTest>
 #include <QThread>
-#include <QWindow>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -19,15 +18,13 @@
 #include <functional>
 #include <vector>
 
-#include "platform/qt/window_p.h"
-#include "platform/test_hooks.h"
+#include "platform/testing/platform_testing.h"
 #include "platform/wnd.h"
 
 namespace {
 
 constexpr UINT kProbe = 0x8000;  // a message of the test's own
 constexpr UINT_PTR kTimer = 7;
-constexpr int kSettleMs = 50;  // long enough for every queued message to be handled
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kRed = 0xFFFF0000;
 
@@ -73,8 +70,6 @@ class RecordingWnd : public CWnd {
   }
 };
 
-QWidget* WidgetOf(const CWnd& wnd) { return wnd.GetWindow()->widget; }
-
 // A pixel as the screen shows it: from the top-level window's backing store, not a fresh render.
 QRgb ScreenPixel(const CWnd& wnd, int x, int y) {
   QWidget* widget = WidgetOf(wnd);
@@ -88,7 +83,7 @@ bool ShowSettled(RecordingWnd& wnd, const CRect& rect = CRect(0, 0, 200, 100)) {
   if (!wnd.Create("test", WS_VISIBLE, rect, nullptr) || !QTest::qWaitForWindowExposed(WidgetOf(wnd))) {
     return false;
   }
-  QTest::qWait(kSettleMs);
+  if (!DrainMessages()) return false;
   wnd.received.clear();
   return true;
 }
@@ -126,7 +121,7 @@ class WindowTest : public QObject {
       QCOMPARE(wnd.Count(WM_PAINT), 1);
     }
     QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(wnd)));
-    QTest::qWait(kSettleMs);
+    QVERIFY(DrainMessages());
     QCOMPARE(wnd.Count(WM_PAINT), 1);
   }
 
@@ -137,7 +132,7 @@ class WindowTest : public QObject {
     wnd.paintsWithDC = false;
     wnd.Invalidate();
     wnd.Invalidate();
-    QTest::qWait(kSettleMs);
+    QVERIFY(DrainMessages());
     QCOMPARE(wnd.Count(WM_PAINT), 1);
   }
 
@@ -155,12 +150,12 @@ class WindowTest : public QObject {
     switch (how) {
       case Reappear::AfterHide:
         wnd.ShowWindow(SW_HIDE);
-        QTest::qWait(kSettleMs);
+        QVERIFY(DrainMessages());
         wnd.ShowWindow(SW_SHOW);
         break;
       case Reappear::AfterMinimise:
         wnd.ShowWindow(SW_SHOWMINIMIZED);
-        QTest::qWait(kSettleMs);
+        QVERIFY(DrainMessages());
         wnd.ShowWindow(SW_SHOWNORMAL);
         break;
       case Reappear::AfterCover: {  // the window system exposes the part that was covered
@@ -170,7 +165,7 @@ class WindowTest : public QObject {
         break;
       }
     }
-    QTest::qWait(kSettleMs);
+    QVERIFY(DrainMessages());
     QCOMPARE(wnd.Count(WM_PAINT), 1);
 
     wnd.received.clear();
@@ -178,7 +173,7 @@ class WindowTest : public QObject {
       CClientDC dc(&wnd);
       dc.SetPixel(1, 1, RGB(255, 0, 0));
     }
-    QTest::qWait(kSettleMs);
+    QVERIFY(DrainMessages());
     QCOMPARE(wnd.Count(WM_PAINT), 0);
   }
 
@@ -189,7 +184,7 @@ class WindowTest : public QObject {
     QVERIFY(ShowSettled(top, CRect(0, 0, 300, 200)));
     RecordingWnd child;
     QVERIFY(child.Create("child", WS_CHILD | WS_VISIBLE, CRect(10, 10, 60, 40), &top));
-    QTest::qWait(kSettleMs);
+    QVERIFY(DrainMessages());
     {
       CClientDC dc(&child);
       dc.SetPixel(5, 5, RGB(255, 0, 0));
@@ -200,14 +195,14 @@ class WindowTest : public QObject {
     CRect client;
     child.GetClientRect(&client);
     QCOMPARE(client, CRect(0, 0, 200, 100));
-    QTest::qWait(kSettleMs);
+    QVERIFY(DrainMessages());
     QCOMPARE(child.Count(WM_PAINT), 1);
     QCOMPARE(ScreenPixel(child, 5, 5), kRed);
     QCOMPARE(ScreenPixel(child, 150, 80), kWhite);
 
     child.received.clear();
     child.MoveWindow(CRect(30, 30, 230, 130));
-    QTest::qWait(kSettleMs);
+    QVERIFY(DrainMessages());
     QCOMPARE(child.Count(WM_PAINT), 0);
 
     child.MoveWindow(CRect(30, 30, 30, 30));
@@ -223,7 +218,7 @@ class WindowTest : public QObject {
       dc.DrawText("text", -1, &all, DT_CENTER);
     }
     child.Invalidate();
-    QTest::qWait(kSettleMs);
+    QVERIFY(DrainMessages());
     QVERIFY(child.Count(WM_PAINT) >= 1);
   }
 
@@ -252,7 +247,7 @@ class WindowTest : public QObject {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(3, 4));
     QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, QPoint(5, 6));
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(7, 8));
-    QTest::qWait(kSettleMs);
+    QVERIFY(DrainMessages());
     const QStringList expected{Line(WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT | MK_CONTROL, MAKELPARAM(3, 4)),
                                Line(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(7, 8))};
     QCOMPARE(wnd.Trace({WM_LBUTTONDOWN}), expected.join("; "));
@@ -294,7 +289,7 @@ class WindowTest : public QObject {
     RecordingWnd wnd;
     QVERIFY(ShowSettled(wnd));
     SendKey(WidgetOf(wnd), key, autoRepeat);
-    QTest::qWait(kSettleMs);
+    QVERIFY(DrainMessages());
     QCOMPARE(wnd.Trace({WM_KEYDOWN}), expected);
   }
 
@@ -325,7 +320,7 @@ class WindowTest : public QObject {
     QThread::msleep(5);
     for (WPARAM i = 0; i < kBacklog; ++i) QVERIFY(wnd.PostMessage(kProbe, i));
     QVERIFY(QTest::qWaitFor([&] { return wnd.Count(kProbe) == int(kBacklog); }));
-    QTest::qWait(kSettleMs);
+    QVERIFY(DrainMessages());
     QCOMPARE(wnd.Count(WM_TIMER), expiriesAfter);
     QVERIFY(wnd.Trace({kProbe, WM_TIMER}).startsWith(wnd.Trace({kProbe})));  // posted ones first
     wnd.KillTimer(kTimer);
@@ -401,7 +396,7 @@ class WindowTest : public QObject {
       open.SetPixel(1, 1, RGB(255, 0, 0));
     }
     QVERIFY(!child.HasWindow());
-    QTest::qWait(kSettleMs);
+    QVERIFY(DrainMessages());
     QVERIFY(top.received.empty());
     QVERIFY(child.received.empty());
 

@@ -1,0 +1,50 @@
+// What tests of the layer and of the game may ask of the layer beyond its public interface: make a
+// timer fail, fix the clock, record the texts drawn, read a window's surface, and run the message
+// queue until nothing is left. Only test programs link this (the quickspy_platform_testing library).
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/windef.h"
+
+class CWnd;
+class QWidget;
+
+// While set, SetTimer with this id answers 0 on every window and starts nothing.
+void SetTimerStartFails(UINT_PTR nIDEvent, bool fails);
+
+// While set (non-zero), CTime::GetCurrentTime answers this time instead of the clock's.
+void SetCurrentTimeForTests(std::time_t now);
+
+// One DrawText or TextOut call on any surface, as drawn.
+struct DrawnText {
+  std::string text;
+  RECT rect;        // DrawText's rectangle; for TextOut, the point in left and top
+  UINT format;      // DrawText's format; 0 for TextOut
+  COLORREF color;   // the text colour in force
+  int fontHeight;   // the cell height asked of the selected font, 0 for the surface's own
+};
+
+// While recording, every text drawn is kept; TakeDrawnTexts answers them and empties the record.
+void RecordDrawnTexts(bool record);
+std::vector<DrawnText> TakeDrawnTexts();
+
+// The pixel of the window's retained surface at (x, y), as SurfacePixelOf writes a colour; 0 outside it.
+std::uint32_t SurfacePixel(const CWnd& wnd, int x, int y);
+
+// Whether the window has a timer of this id running.
+bool TimerRunning(const CWnd& wnd, UINT_PTR nIDEvent);
+
+// Whether the last non-client press the window handled reached default processing; clears the mark.
+bool TakeNonClientPassed(const CWnd& wnd);
+
+// The widget of the window, to send it input as the window system would.
+QWidget* WidgetOf(const CWnd& wnd);
+
+// Handles what the window system has queued and then the layer's queue (posted messages and input,
+// paint requests, due timer expiries) until both are empty. False when they are still not empty
+// after five seconds, as with a timer that expires faster than it is handled.
+bool DrainMessages();

@@ -33,7 +33,23 @@ wait_until() {
   done
 }
 
-window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# Openbox names itself (_NET_SUPPORTING_WM_CHECK) before it has loaded its theme and can manage
+# windows; the work area is set only once it can, and a window mapped before then stays unmanaged.
+window_manager_manages() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q ' = '
+}
+
+# Openbox reads the fonts through a font cache of its own in the scratch folder, so that it writes
+# nothing of the machine's and starts as slowly as on a fresh machine.
+write_font_config() {
+  cat >"$E2E_DIR/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>/usr/share/fonts</dir><cachedir>$E2E_DIR/font-cache</cachedir></fontconfig>
+CONF
+  rm -rf "$E2E_DIR/font-cache"
+}
 
 # Xvfb on a display number it chooses itself (so parallel tests never collide) and openbox on it.
 # Both are stopped when the script exits, whatever the outcome.
@@ -47,9 +63,10 @@ start_x_session() {
   export DISPLAY=:$(head -n1 "$E2E_DIR/display")
   export HOME=$E2E_DIR/home XDG_CONFIG_HOME=$E2E_DIR/home/.config XDG_RUNTIME_DIR=$E2E_DIR/home
   chmod 700 "$E2E_DIR/home"
-  openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+  write_font_config
+  FONTCONFIG_FILE=$E2E_DIR/fonts.conf openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
   e2e_pids+=($!)
-  wait_until 20 window_manager_runs || fail "openbox did not start: $(cat "$E2E_DIR/openbox.log")"
+  wait_until 20 window_manager_manages || fail "openbox did not start: $(cat "$E2E_DIR/openbox.log")"
 }
 
 # Starts the game without sound (a sound server that is not there is silence at once) and waits

@@ -97,21 +97,19 @@ class RowRoots {
 
 }  // namespace detail
 
-// Scatters ceil(fw/2) x ceil(fh/2) texture pixels over a field of fw x fh, handing each one to
-// sink(x, y, colour) as soon as it is made; a later pixel on the same place wins. Draws two values
-// from the generator, even for an empty field, which gets no pixels.
+// Scatters ceil(fw/2) x ceil(fh/2) texture pixels over a field of fw x fh from the two values drawn
+// for its start (x from drawX, y from drawY), handing each one to sink(x, y, colour) as soon as it
+// is made; a later pixel on the same place wins. An empty field gets no pixels.
 //
 // Pixel (i, j), for even i < fw (outer) and even j < fh (inner), moves x on by
 // isqrt(i * i + j * j) and y by isqrt(i * j), both modulo the field. Instead of two square roots
 // per pixel, each row follows its two roots from column to column (detail::RowRoots), in 32-bit
 // integers that stay exact for fields up to 2^28 pixels a side.
 template <class PixelSink>
-void ScatterTexture(std::int32_t fw, std::int32_t fh, GameRandom& random, PixelSink&& sink) {
-  const std::int32_t startX = random.Next();
-  const std::int32_t startY = random.Next();
+void ScatterTextureFrom(std::int32_t fw, std::int32_t fh, std::int32_t drawX, std::int32_t drawY, PixelSink&& sink) {
   if (fw <= 0 || fh <= 0) return;
-  std::int32_t x = startX % fw;
-  std::int32_t y = startY % fh;
+  std::int32_t x = drawX % fw;
+  std::int32_t y = drawY % fh;
 
   const std::int32_t rows = fh / 2 + fh % 2;
   detail::RowRoots stepX(rows, fw, 2);  // isqrt(i * i + j * j), j = 2r; column 0 holds j itself
@@ -132,6 +130,15 @@ void ScatterTexture(std::int32_t fw, std::int32_t fh, GameRandom& random, PixelS
                      static_cast<std::uint8_t>(column * j)));
     }
   }
+}
+
+// Draws the texture's two start values from the generator, even for an empty field, and scatters
+// the texture from them.
+template <class PixelSink>
+void ScatterTexture(std::int32_t fw, std::int32_t fh, GameRandom& random, PixelSink&& sink) {
+  const std::int32_t drawX = random.Next();
+  const std::int32_t drawY = random.Next();
+  ScatterTextureFrom(fw, fh, drawX, drawY, sink);
 }
 
 // Where a round on a field too small for a dot keeps its dot centre: no click in the client can hit.

@@ -1,4 +1,4 @@
-// The rules of a game: events in, requests out, in the order the painters and the view rely on.
+// The rules of a game: events in, requests out, in the order the screens and the view rely on.
 #include "game/session.h"
 
 namespace game {
@@ -27,6 +27,12 @@ void GameSession::EndRound(SessionHost& host) {
   host.PaintRound(0);
 }
 
+void GameSession::ResetCounters() {
+  m_nRound = 0;
+  m_nStreak = 0;
+  m_nScore = 0;
+}
+
 void GameSession::OnEndKey(SessionHost& host) {
   if (m_nState == Welcome) {
     m_nState = Playing;
@@ -34,20 +40,20 @@ void GameSession::OnEndKey(SessionHost& host) {
   } else if (m_nState == GameOver) {
     m_nState = Welcome;
     host.DrawWelcome();
+    ResetCounters();
   }
 }
 
-void GameSession::OnLeftClick(SessionHost& host, std::int32_t x, std::int32_t y, const Rect& field,
-                              Point dot) {
+void GameSession::OnLeftClick(SessionHost& host, std::int32_t x, std::int32_t y) {
   if (m_bClickGuard == 1 || m_nState != Playing) return;
-  const bool hit = dot.x - 4 < x && x < dot.x + 4 && dot.y - 4 < y && y < dot.y + 4;
+  const bool hit = m_nDotX - 4 < x && x < m_nDotX + 4 && m_nDotY - 4 < y && y < m_nDotY + 4;
   if (hit) {
     host.PlaySoundCue(kCueHit);
     ++m_nStreak;
     EndRound(host);
     return;
   }
-  const bool miss = field.left < x && x < field.right && field.top < y && y < field.bottom;
+  const bool miss = m_rcField.left < x && x < m_rcField.right && m_rcField.top < y && y < m_rcField.bottom;
   if (miss) {
     host.PlaySoundCue(kCueMiss);
     BankRun();
@@ -69,9 +75,10 @@ void GameSession::OnTimer(SessionHost& host, std::int32_t id) {
   }
 }
 
-void GameSession::OnRepaint(SessionHost& host) {
+void GameSession::OnRepaint(SessionHost& host, WelcomePainter& paintSurface) {
   if (m_nState == Welcome) {
-    host.DrawWelcome();
+    paintSurface.PaintWelcome();
+    ResetCounters();
     return;
   }
   if (m_nState == Playing) {
@@ -93,65 +100,15 @@ void GameSession::OnColorCommand(std::int32_t color) { m_nDotColor = color; }
 
 void GameSession::OnDifficultyCommand(std::int32_t difficulty) { m_nDifficulty = difficulty; }
 
-bool GameSession::IsCommandEnabled(std::int32_t id) const {
-  const bool betweenGames = m_nState == Welcome || m_nState == GameOver;
-  switch (id) {
-    case kCmdRedNormal:
-    case kCmdBlueNormal:
-    case kCmdPurpleNormal:
-    case kCmdBlackNormal:
-      return m_nDifficulty == Normal && m_nDotColor != id - kCmdRedNormal;
-    case kCmdOrangeHard:
-    case kCmdLightBlueHard:
-    case kCmdLilacHard:
-    case kCmdGrayHard:
-      return m_nDifficulty == Hard && m_nDotColor != id - kCmdOrangeHard;
-    case kCmdNormal:
-      return m_nDifficulty == Hard && betweenGames;
-    case kCmdHard:
-      return m_nDifficulty == Normal && betweenGames;
-    case kCmdFilePrint:
-    case kCmdFilePrintPreview:
-      return m_nState == GameOver;
-    default:
-      return false;
-  }
+bool GameSession::CanChooseColor(std::int32_t difficulty, std::int32_t color) const {
+  return m_nDifficulty == difficulty && m_nDotColor != color;
 }
 
-void GameSession::AdvanceRound(std::int32_t advance) {
-  if (advance > 0) ++m_nRound;
+bool GameSession::CanChooseDifficulty(std::int32_t difficulty) const {
+  return m_nDifficulty != difficulty && (m_nState == Welcome || m_nState == GameOver);
 }
 
-void GameSession::FinishRoundScreen(SessionHost& host) {
-  if (m_bRoundTimerSet == 1) {
-    m_bRoundTimerSet = 0;
-    host.StopTimer(kRoundTimer);
-  }
-}
-
-void GameSession::RecordEndedGame(SessionHost& host) {
-  if (m_bRepaintOnly != 0) return;
-  if (m_nDifficulty == Normal && m_nScore == StreakPoints[Normal][kRoundsPerGame]) {
-    host.PlaySoundCue(kCuePerfectNormal);
-  } else if (m_nDifficulty == Hard && m_nScore == StreakPoints[Hard][kRoundsPerGame]) {
-    host.PlaySoundCue(kCuePerfectHard);
-  }
-  RecordGame(m_nScore);
-}
-
-void GameSession::StartRoundTimer(SessionHost& host) {
-  if (host.StartTimer(kRoundTimer, kRoundTimerMs)) {
-    m_bRoundTimerSet = 1;
-  } else {
-    host.ShowWarning(kNoTimerText, kNoTimerTitle);
-  }
-}
-
-void GameSession::ResetCounters() {
-  m_nRound = 0;
-  m_nStreak = 0;
-  m_nScore = 0;
-}
+bool GameSession::CanPrint() const { return m_nState == GameOver; }
 
 void GameSession::RecordGame(std::int32_t score) {
   for (std::int32_t i = kHistoryEntries - 1; i > 0; --i) {

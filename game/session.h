@@ -1,11 +1,14 @@
-// The game session: its state, the scoring, the history of finished games and the rules by which
-// each input changes them. Every outward effect is a request to the SessionHost, made in the order
-// that the painters and the view rely on.
+// The game session: its state, the scoring, the history of finished games, the round on screen,
+// and the rules by which each input changes them. Every outward effect is a request to the
+// SessionHost or a drawing call on a painter (game/round_painter.h), made in the order the rules
+// give.
 #pragma once
 
 #include <cstdint>
 
+#include "game/field.h"
 #include "game/geometry.h"
+#include "game/round_painter.h"
 
 namespace game {
 
@@ -30,25 +33,19 @@ inline constexpr std::int32_t kCuePerfectHard = 105;
 inline constexpr const char* kNoTimerText = "No timer available";
 inline constexpr const char* kNoTimerTitle = "SDI:Quickspy";
 
-// The commands whose availability the session decides.
-inline constexpr std::int32_t kCmdRedNormal = 32771;
-inline constexpr std::int32_t kCmdBlueNormal = 32772;
-inline constexpr std::int32_t kCmdPurpleNormal = 32773;
-inline constexpr std::int32_t kCmdBlackNormal = 32774;
-inline constexpr std::int32_t kCmdNormal = 32775;
-inline constexpr std::int32_t kCmdHard = 32776;
-inline constexpr std::int32_t kCmdOrangeHard = 32777;
-inline constexpr std::int32_t kCmdLightBlueHard = 32778;
-inline constexpr std::int32_t kCmdLilacHard = 32779;
-inline constexpr std::int32_t kCmdGrayHard = 32780;
-inline constexpr std::int32_t kCmdFilePrint = 57607;
-inline constexpr std::int32_t kCmdFilePrintPreview = 57609;
-
-// Worth of a run of consecutive hits, by difficulty and run length; Hard is six times Normal.
+// Worth of a run of consecutive hits, by difficulty and run length.
 inline constexpr std::int32_t StreakPoints[2][kRoundsPerGame + 1] = {
     {0, 10, 30, 60, 100, 200, 400, 700, 1100, 1700, 2600, 3800, 5600, 8000, 11000, 15000},
     {0, 60, 180, 360, 600, 1200, 2400, 4200, 6600, 10200, 15600, 22800, 33600, 48000, 66000, 90000},
 };
+
+constexpr bool HardIsSixTimesNormal() {
+  for (std::int32_t run = 0; run <= kRoundsPerGame; ++run) {
+    if (StreakPoints[Hard][run] != 6 * StreakPoints[Normal][run]) return false;
+  }
+  return true;
+}
+static_assert(HardIsSixTimesNormal(), "a Hard run is worth six times the Normal run");
 
 // What the session asks of the view. Each request is carried out before the call returns.
 class SessionHost {
@@ -57,11 +54,10 @@ class SessionHost {
   // Starts a repeating timer; false when it cannot be started.
   virtual bool StartTimer(std::int32_t id, std::int32_t periodMs) = 0;
   virtual void StopTimer(std::int32_t id) = 0;
-  // Paints a round screen, or the game-over screen in GameOver, running the session's round-screen
-  // steps at their points: AdvanceRound, then FinishRoundScreen, RecordEndedGame and StartRoundTimer.
+  // Paints a round screen, or the game-over screen in GameOver: takes a surface of the client area,
+  // rebuilds the caption line, and runs PaintRoundScreen with a painter on that surface.
   virtual void PaintRound(std::int32_t advance) = 0;
-  // Paints the welcome screen on the surface of the event that asked for it (the paint's own on a
-  // repaint), ending with ResetCounters.
+  // Paints the welcome screen on a surface of the client area.
   virtual void DrawWelcome() = 0;
   virtual void ShowWarning(const char* text, const char* title) = 0;
 
@@ -84,36 +80,49 @@ struct GameSession {
   std::int32_t m_nScore = 0;
   std::int32_t m_aHistScore[kHistoryEntries] = {};
 
+  // The round on screen: the client area of the last repaint, the layout of the last round
+  // screen, its dot centre, and the generator of every field.
+  Rect m_rcClient;
+  Rect m_rcField;
+  Rect m_rcPanel;
+  Rect m_rcRoundLabel;
+  Rect m_rcScoreValue;
+  Rect m_rcScoreLabel;
+  Rect m_rcScoreRow;
+  Rect m_rcSwatch;
+  std::int32_t m_nDotX = kNoDot.x;
+  std::int32_t m_nDotY = kNoDot.y;
+  GameRandom m_random;
+
   // Banked points plus the worth of the run in progress: the score shown on screen.
   std::int32_t RunningScore() const;
   // Entries of the history that hold games: the smaller of m_nGamesPlayed and 42.
   std::int32_t HistoryCount() const;
 
-  // Events. A click is in client coordinates, judged against the field and the dot centre of the
-  // last round screen.
+  // Events. A click is in client coordinates, judged against the field and the dot of the last
+  // round screen.
   void OnEndKey(SessionHost& host);
-  void OnLeftClick(SessionHost& host, std::int32_t x, std::int32_t y, const Rect& field, Point dot);
+  void OnLeftClick(SessionHost& host, std::int32_t x, std::int32_t y);
   // Timer 1 is the round time-out, timer 2 the click guard; other ids and expiries of a timer that
   // has been stopped change nothing.
   void OnTimer(SessionHost& host, std::int32_t id);
-  void OnRepaint(SessionHost& host);
+  // The view is to be painted anew; the welcome screen goes on the paint's own surface.
+  void OnRepaint(SessionHost& host, WelcomePainter& paintSurface);
   void OnColorCommand(std::int32_t color);
   void OnDifficultyCommand(std::int32_t difficulty);
-  bool IsCommandEnabled(std::int32_t id) const;
 
-  // Round-screen steps, run by the round painter in this order.
-  // Before the dot is placed and the round number painted: a positive advance moves to the next round.
-  void AdvanceRound(std::int32_t advance);
-  // Once the round number and score are painted: stops the previous round's timer.
-  void FinishRoundScreen(SessionHost& host);
-  // Game-over screen, after "To play again": a game that has just ended (not a repaint) gets its
-  // perfect-game cue and is recorded, so the list painted next shows it first.
-  void RecordEndedGame(SessionHost& host);
-  // Round screen in Playing, after everything is painted: starts the round timer, or warns.
-  void StartRoundTimer(SessionHost& host);
+  // Availability. The colour choices of each difficulty's menu: only that difficulty's, and not
+  // the choice in force.
+  bool CanChooseColor(std::int32_t difficulty, std::int32_t color) const;
+  // Between games only, and not the difficulty in force.
+  bool CanChooseDifficulty(std::int32_t difficulty) const;
+  // Printing and its preview: on the game-over screen only.
+  bool CanPrint() const;
 
-  // Welcome screen, after its text is drawn.
-  void ResetCounters();
+  // One round screen, from the first fill to the last text, with the round's steps at their
+  // points: the round advance (a positive advance), the stop of the last round's timer, on the
+  // game-over screen the recording of a game that has just ended, else the start of the round timer.
+  void PaintRoundScreen(RoundPainter& painter, SessionHost& host, std::int32_t advance);
 
   // Pushes a finished game onto the history, newest first, with the choices now in force.
   void RecordGame(std::int32_t score);
@@ -123,6 +132,15 @@ struct GameSession {
   bool IsLastRound() const { return m_nRound >= kRoundsPerGame; }
   // The outcome of the current round is known: paint the next round or end the game.
   void EndRound(SessionHost& host);
+  // The welcome screen has been painted: the counters of the last game go.
+  void ResetCounters();
+
+  // Parts of PaintRoundScreen.
+  void LayOut();
+  void PlaceTheDot(RoundPainter& painter);
+  void PaintGameOver(RoundPainter& painter, SessionHost& host);
+  void RecordEndedGame(SessionHost& host);
+  void StartRoundTimer(SessionHost& host);
 };
 
 }  // namespace game

@@ -3,9 +3,6 @@
 
 #include <cstdio>
 
-#include "paint/spotlet_screen.h"
-#include "platform/winapp.h"
-
 const CString g_strVersion = "LR608";
 
 CString FormatCaptionTime(const std::tm& local) {
@@ -15,14 +12,12 @@ CString FormatCaptionTime(const std::tm& local) {
   return CString(text);
 }
 
-void CSpotletScreen::UpdateCaption() {
-  m_timeNow = CTime::GetCurrentTime();
+CString CaptionTimeText(const CTime& time) {
   std::tm local{};
-  if (m_timeNow.GetLocalTm(&local) != nullptr) {
-    m_strTime = FormatCaptionTime(local);
-  } else {
-    m_strTime.Empty();
-  }
-  m_strCaption = CString(kCaptionNotice) + m_strTime + " -- Version " + g_strVersion;
-  if (CWnd* pMainWnd = AfxGetMainWnd(); pMainWnd != nullptr) pMainWnd->SetWindowText(m_strCaption);
+  if (time.GetLocalTm(&local) == nullptr) return CString();
+  return FormatCaptionTime(local);
+}
+
+CString CaptionLine(const CString& timeText) {
+  return CString(kCaptionNotice) + timeText + " -- Version " + g_strVersion;
 }

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "platform/cstring.h"
+#include "platform/ctime.h"
 
 // The program's version text, which ends the caption line (the About box shows the same).
 extern const CString g_strVersion;
@@ -12,3 +13,9 @@ inline constexpr const char* kCaptionNotice = "Quickspy, find the dot -- ";
 
 // Local calendar time as month/day/two-digit year and 24-hour time, e.g. "1/5/08 9:07:03".
 CString FormatCaptionTime(const std::tm& local);
+
+// The time in local time in that form; empty when it cannot be converted.
+CString CaptionTimeText(const CTime& time);
+
+// The notice, the time text, " -- Version " and the version.
+CString CaptionLine(const CString& timeText);

@@ -49,7 +49,9 @@ inline constexpr int CN_UPDATE_COMMAND_UI = -1;
 inline constexpr UINT ID_FILE_NEW = 0xE100;
 inline constexpr UINT ID_FILE_OPEN = 0xE101;
 inline constexpr UINT ID_FILE_SAVE = 0xE103;
+inline constexpr UINT ID_FILE_PRINT = 0xE107;
 inline constexpr UINT ID_FILE_PRINT_DIRECT = 0xE108;
+inline constexpr UINT ID_FILE_PRINT_PREVIEW = 0xE109;
 inline constexpr UINT ID_APP_EXIT = 0xE141;
 
 // One handler: a window message, or a command (or range of command ids) with its code.

@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "app/game_commands.h"
 #include "app/spotlet_view.h"
 #include "app/welcome_text.h"
 #include "game/field.h"
 #include "game/layout.h"
 #include "paint/caption.h"
+#include "paint/screen_rect.h"
 #include "platform/testing/platform_testing.h"
 #include "platform/winapp.h"
 #include "platform/wnd.h"
@@ -55,11 +57,11 @@ class ObservedView : public CSpotletView {
   }
 
   const game::GameSession& Game() const { return m_game; }
-  game::GameRandom Random() const { return m_random; }
-  game::Point Dot() const { return {m_nDotX, m_nDotY}; }
-  CRect Field() const { return m_rcField; }
-  CRect ScoreValue() const { return m_rcScoreValue; }
-  CRect RoundLabel() const { return m_rcRoundLabel; }
+  game::GameRandom Random() const { return m_game.m_random; }
+  game::Point Dot() const { return {m_game.m_nDotX, m_game.m_nDotY}; }
+  CRect Field() const { return ToCRect(m_game.m_rcField); }
+  CRect ScoreValue() const { return ToCRect(m_game.m_rcScoreValue); }
+  CRect RoundLabel() const { return ToCRect(m_game.m_rcRoundLabel); }
 };
 
 // A top-level window whose client area is the view, shown and painted once, and the main window
@@ -232,6 +234,35 @@ class ViewTest : public QObject {
     QVERIFY(Contains(texts, score.toStdString()));
   }
 
+  // A whole game of fifteen hits, clicked on the dots: the perfect-game cue after the last hit's,
+  // the game recorded once and listed first, the round timer stopped, and nothing more to come.
+  void wholeGameIsRecordedOnce() {
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    QVERIFY(screen.PressEnd());
+    for (int round = 1; round <= game::kRoundsPerGame; ++round) {
+      TakeDrawnTexts();
+      const game::Point dot = screen.view.Dot();
+      QVERIFY(screen.Click(dot.x, dot.y));
+    }
+    const std::vector<DrawnText> texts = TakeDrawnTexts();
+    QCOMPARE(screen.view.Game().m_nState, game::GameOver);
+    std::vector<std::int32_t> cues(game::kRoundsPerGame, game::kCueHit);
+    cues.push_back(game::kCuePerfectNormal);
+    QCOMPARE(screen.view.cues, cues);
+    QCOMPARE(screen.view.Game().m_nGamesPlayed, 1);
+    std::size_t heading = 0;
+    while (heading < texts.size() && texts[heading].text != "Past Scores") ++heading;
+    QVERIFY(heading + 1 < texts.size());
+    QCOMPARE(texts[heading + 1].text, std::string("15000"));
+    QVERIFY(!TimerRunning(screen.view, game::kRoundTimer));
+    QCOMPARE(screen.view.Game().m_bRoundTimerSet, 0);
+
+    QVERIFY(DrainMessages());
+    QCOMPARE(screen.view.Game().m_nGamesPlayed, 1);
+    QCOMPARE(screen.view.cues, cues);
+  }
+
   // The field of a round screen is white with the texture and the dot the rules make from the
   // generator as it stood before the screen.
   void fieldIsTheGeneratedTextureAndDot() {
@@ -249,7 +280,7 @@ class ViewTest : public QObject {
     QVERIFY(dot.has_value());
     QCOMPARE(screen.view.Dot(), *dot);
     for (const game::Point& offset : game::DotPattern(std::int64_t{kWidth} * kHeight)) {
-      expected.setPixel(dot->x + offset.x, dot->y + offset.y, SurfacePixelOf(game::DotColors[game::Normal][0]));
+      expected.setPixel(dot->x + offset.x, dot->y + offset.y, SurfacePixelOf(0x0000FF));
     }
     const QImage field = screen.Surface().copy(0, 0, kFieldWidth, kHeight).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(field, expected);
@@ -274,11 +305,11 @@ class ViewTest : public QObject {
   void repaintInPlayEndsTheGame() {
     ViewOnScreen screen;
     QVERIFY(screen.shown);
-    QVERIFY(screen.Command(game::kCmdBlueNormal));
+    QVERIFY(screen.Command(kCmdBlueNormal));
     QVERIFY(screen.EndGameByRepaint(false));
     QVERIFY(screen.PressEnd());
-    QVERIFY(screen.Command(game::kCmdHard));
-    QVERIFY(screen.Command(game::kCmdLilacHard));
+    QVERIFY(screen.Command(kCmdHard));
+    QVERIFY(screen.Command(kCmdLilacHard));
     TakeDrawnTexts();
     QVERIFY(screen.EndGameByRepaint(true));
     QCOMPARE(screen.view.Game().m_nGamesPlayed, 2);
@@ -306,7 +337,7 @@ class ViewTest : public QObject {
     QCOMPARE(rows.size(), std::size_t{2});
     QCOMPARE(rows[0].text, std::string("60"));
     QCOMPARE(rows[1].text, std::string("0"));
-    const COLORREF swatches[] = {game::DotColors[game::Hard][2], game::DotColors[game::Normal][1]};
+    const COLORREF swatches[] = {0xFF54FF, 0xFF0000};  // Lilac (Hard), Blue (Normal)
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const game::Rect rect = game::SwatchRect(
           {rows[i].rect.left, rows[i].rect.top, rows[i].rect.right, rows[i].rect.bottom});

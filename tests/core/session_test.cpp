@@ -1,4 +1,5 @@
-// Games driven through the session's events, with the order of its requests.
+// Games driven through the session's events, with the whole order of its requests and of the
+// drawing calls of its round screens.
 #include "game/session.h"
 
 #include <gtest/gtest.h>
@@ -8,22 +9,27 @@
 #include <string>
 #include <vector>
 
-#include "game/field.h"
-
-#include "tests/core/recording_host.h"
+#include "tests/core/recording_round.h"
 
 namespace {
 
 using game::GameSession;
+using quickspy_test::Log;
 using quickspy_test::RecordingHost;
-using Log = std::vector<std::string>;
 
 class SessionTest : public ::testing::Test {
  protected:
-  void Click(std::int32_t x, std::int32_t y) { session.OnLeftClick(host, x, y, host.field, host.dot); }
-  void Hit() { Click(host.dot.x, host.dot.y); }
-  void Miss() { Click(host.dot.x + 10, host.dot.y); }
+  SessionTest() {
+    session.m_rcClient = {0, 0, 1024, 700};
+    session.m_random.Seed(1);
+  }
+
+  void Click(std::int32_t x, std::int32_t y) { session.OnLeftClick(host, x, y); }
+  void Hit() { Click(session.m_nDotX, session.m_nDotY); }
+  // A click inside the field, ten pixels beside the dot.
+  void Miss() { Click(session.m_nDotX > 400 ? session.m_nDotX - 10 : session.m_nDotX + 10, session.m_nDotY); }
   void TimeOut() { session.OnTimer(host, game::kRoundTimer); }
+  void Repaint() { session.OnRepaint(host, host.painter); }
 
   // Plays one outcome per letter: H hit, M miss, T time-out (its click guard then expires).
   void Play(const std::string& outcomes) {
@@ -94,37 +100,54 @@ TEST_F(SessionTest, RunningScoreRisesWithEveryHit) {
   EXPECT_EQ(shown, (std::vector<std::int32_t>{10, 30, 60, 100, 200}));
 }
 
-TEST_F(SessionTest, EndKeyStartsRoundOneAndItsTimerAfterThePaint) {
+TEST_F(SessionTest, EndKeyPaintsRoundOneAndStartsItsTimerAfterThePaint) {
   session.OnEndKey(host);
-  EXPECT_EQ(host.Take(), (Log{"paint 1", "round 1 score 0", "start 1 5000"}));
+  EXPECT_EQ(host.Take(), (Log{"paint 1", "fill client", "fill panel", "texture", "dot #0000ff", "round 1 score 0",
+                              "start 1 5000"}));
   EXPECT_EQ(session.m_nState, game::Playing);
   EXPECT_EQ(session.m_bRoundTimerSet, 1);
 }
 
-TEST_F(SessionTest, EachOutcomeAsksForItsCueThenTheNextRound) {
+TEST_F(SessionTest, EachOutcomeAsksForItsCueThenPaintsTheNextRoundAndRestartsItsTimer) {
   StartGame();
   host.Take();
   Hit();
-  EXPECT_EQ(host.Take(), (Log{"cue 101", "paint 1", "round 2 score 10", "stop 1", "start 1 5000"}));
+  EXPECT_EQ(host.Take(), (Log{"cue 101", "paint 1", "fill client", "fill panel", "texture", "dot #0000ff",
+                              "round 2 score 10", "stop 1", "start 1 5000"}));
   Miss();
-  EXPECT_EQ(host.Take(), (Log{"cue 102", "paint 1", "round 3 score 10", "stop 1", "start 1 5000"}));
+  EXPECT_EQ(host.Take(), (Log{"cue 102", "paint 1", "fill client", "fill panel", "texture", "dot #0000ff",
+                              "round 3 score 10", "stop 1", "start 1 5000"}));
   TimeOut();
-  EXPECT_EQ(host.Take(), (Log{"cue 103", "stop 1", "start 2 100", "paint 1", "round 4 score 10",
-                              "start 1 5000"}));
+  EXPECT_EQ(host.Take(), (Log{"cue 103", "stop 1", "start 2 100", "paint 1", "fill client", "fill panel",
+                              "texture", "dot #0000ff", "round 4 score 10", "start 1 5000"}));
 }
 
-TEST_F(SessionTest, PerfectGameCueFollowsTheLastHitAndPrecedesTheRecord) {
+TEST_F(SessionTest, LastRoundEndsTheGameWithTheRecordBeforeTheList) {
+  StartGame();
+  Play("HHHHHHHHHHHHHH");
+  host.Take();
+  Miss();
+  EXPECT_EQ(host.Take(), (Log{"cue 102", "paint 0", "fill client", "fill panel", "texture", "dot #0000ff",
+                              "round 15 score 11000", "stop 1", "play again", "past scores", "row 11000 #0000ff",
+                              "print notice"}));
+}
+
+TEST_F(SessionTest, PerfectGameCueFollowsTheLastHitCueAndPrecedesTheRecordAndTheList) {
   for (std::int32_t difficulty : {game::Normal, game::Hard}) {
     GameSession fresh;
+    fresh.m_rcClient = session.m_rcClient;
     session = fresh;
     StartGame(difficulty);
     Play("HHHHHHHHHHHHHH");
     host.Take();
     Hit();
-    const std::string score = difficulty == game::Normal ? "15000" : "90000";
-    const std::string cue = difficulty == game::Normal ? "cue 104" : "cue 105";
-    EXPECT_EQ(host.Take(), (Log{"cue 101", "paint 0", "round 15 score " + score, "stop 1",
-                                "play again", cue, "past scores " + score}));
+    const bool normal = difficulty == game::Normal;
+    const std::string dot = normal ? "dot #0000ff" : "dot #6690ff";
+    const std::string score = normal ? "15000" : "90000";
+    EXPECT_EQ(host.Take(), (Log{"cue 101", "paint 0", "fill client", "fill panel", "texture", dot,
+                                "round 15 score " + score, "stop 1", "play again", normal ? "cue 104" : "cue 105",
+                                "past scores", "row " + score + (normal ? " #0000ff" : " #6690ff"), "print notice"}))
+        << DifficultyName(difficulty);
   }
 }
 
@@ -142,8 +165,9 @@ TEST_F(SessionTest, TimeOutInTheLastRoundStartsNoClickGuard) {
   Play("HHHHHHHHHHHHHH");
   host.Take();
   TimeOut();
-  EXPECT_EQ(host.Take(), (Log{"cue 103", "stop 1", "paint 0", "round 15 score 11000", "play again",
-                              "past scores 11000"}));
+  EXPECT_EQ(host.Take(), (Log{"cue 103", "stop 1", "paint 0", "fill client", "fill panel", "texture", "dot #0000ff",
+                              "round 15 score 11000", "play again", "past scores", "row 11000 #0000ff",
+                              "print notice"}));
   EXPECT_EQ(session.m_bClickGuard, 0);
 }
 
@@ -172,8 +196,8 @@ TEST_F(SessionTest, ClickGuardThatCannotStartLetsClicksThroughAtOnce) {
 TEST_F(SessionTest, RoundTimerThatCannotStartWarnsAfterTheScreenAndNeverTimesOut) {
   host.failingTimers = {game::kRoundTimer};
   session.OnEndKey(host);
-  EXPECT_EQ(host.Take(), (Log{"paint 1", "round 1 score 0", "start 1 fails",
-                              "warning No timer available | SDI:Quickspy"}));
+  EXPECT_EQ(host.Take(), (Log{"paint 1", "fill client", "fill panel", "texture", "dot #0000ff", "round 1 score 0",
+                              "start 1 fails", "warning No timer available | SDI:Quickspy"}));
   EXPECT_EQ(session.m_bRoundTimerSet, 0);
   TimeOut();
   EXPECT_TRUE(host.Take().empty());
@@ -183,7 +207,7 @@ TEST_F(SessionTest, RoundTimerThatCannotStartWarnsAfterTheScreenAndNeverTimesOut
 TEST_F(SessionTest, ExpiriesOfStoppedOrUnknownTimersChangeNothing) {
   StartGame();
   Hit();
-  session.OnRepaint(host);  // ends the game and stops the round timer
+  Repaint();  // ends the game and stops the round timer
   host.Take();
   const GameSession before = session;
   for (std::int32_t id : {game::kRoundTimer, game::kClickGuardTimer, 3, 0}) session.OnTimer(host, id);
@@ -193,13 +217,23 @@ TEST_F(SessionTest, ExpiriesOfStoppedOrUnknownTimersChangeNothing) {
   EXPECT_EQ(session.m_nScore, before.m_nScore);
 }
 
+TEST_F(SessionTest, RepaintInWelcomePaintsTheWelcomeScreenOnThePaintsSurfaceAndResetsTheCounters) {
+  session.m_nRound = 4;
+  session.m_nStreak = 2;
+  session.m_nScore = 70;
+  Repaint();
+  EXPECT_EQ(host.Take(), (Log{"welcome"}));
+  EXPECT_EQ(session.m_nRound + session.m_nStreak + session.m_nScore, 0);
+}
+
 TEST_F(SessionTest, RepaintDuringAGameEndsItWithTheScoreItShows) {
   StartGame();
   Play("HHHHHHMHHH");  // round 11 is on screen: 400 banked, a run of 3 worth 60
   host.Take();
-  session.OnRepaint(host);
-  EXPECT_EQ(host.Take(), (Log{"stop 1", "paint 0", "round 11 score 460", "play again",
-                              "past scores 460"}));
+  Repaint();
+  EXPECT_EQ(host.Take(), (Log{"stop 1", "paint 0", "fill client", "fill panel", "texture", "dot #0000ff",
+                              "round 11 score 460", "play again", "past scores", "row 460 #0000ff",
+                              "print notice"}));
   EXPECT_EQ(session.m_nState, game::GameOver);
   EXPECT_EQ(session.m_nRound, 11);
   EXPECT_EQ(session.m_nScore, 460);
@@ -207,20 +241,21 @@ TEST_F(SessionTest, RepaintDuringAGameEndsItWithTheScoreItShows) {
   EXPECT_EQ(session.m_bRepaintOnly, 0);
 
   session.OnDifficultyCommand(game::Hard);
-  session.OnRepaint(host);
-  EXPECT_EQ(host.Take(), (Log{"paint 0", "round 11 score 460", "play again", "past scores 460"}));
+  Repaint();
+  EXPECT_EQ(host.Take(), (Log{"paint 0", "fill client", "fill panel", "texture", "dot #6690ff", "round 11 score 460",
+                              "play again", "past scores", "row 460 #0000ff", "print notice"}));
   EXPECT_EQ(session.m_nGamesPlayed, 1);
 }
 
-TEST_F(SessionTest, RepaintOutsideAGamePaintsAgainAndRecordsNothing) {
-  session.OnRepaint(host);
-  EXPECT_EQ(host.Take(), (Log{"welcome"}));
-
+TEST_F(SessionTest, RepaintOfTheGameOverScreenPaintsItAgainAndRecordsNothing) {
   StartGame();
-  Play("HHHHHHHHHHHHHHM");
+  Play("HHHHHHHHHHHHHHH");
   host.Take();
-  session.OnRepaint(host);
-  EXPECT_EQ(host.Take(), (Log{"paint 0", "round 15 score 11000", "play again", "past scores 11000"}));
+  Repaint();
+  EXPECT_EQ(host.Take(), (Log{"paint 0", "fill client", "fill panel", "texture", "dot #0000ff",
+                              "round 15 score 15000", "play again", "past scores", "row 15000 #0000ff",
+                              "print notice"}));
+  EXPECT_EQ(session.m_nGamesPlayed, 1);
   EXPECT_EQ(session.m_bRepaintOnly, 0);
 }
 
@@ -232,14 +267,15 @@ TEST_F(SessionTest, EndKeyDoesNothingDuringAGameAndLeadsBackFromGameOver) {
   EXPECT_TRUE(host.Take().empty());
   EXPECT_EQ(session.m_nRound, 2);
 
-  session.OnRepaint(host);
+  Repaint();
   host.Take();
   session.OnEndKey(host);  // a held End key: the welcome screen, then with the repeat a new game
-  EXPECT_EQ(host.Take(), (Log{"welcome"}));
+  EXPECT_EQ(host.Take(), (Log{"client surface", "welcome"}));
   EXPECT_EQ(session.m_nState, game::Welcome);
   EXPECT_EQ(session.m_nRound + session.m_nStreak + session.m_nScore, 0);
   session.OnEndKey(host);
-  EXPECT_EQ(host.Take(), (Log{"paint 1", "round 1 score 0", "start 1 5000"}));
+  EXPECT_EQ(host.Take(), (Log{"paint 1", "fill client", "fill panel", "texture", "dot #0000ff", "round 1 score 0",
+                              "start 1 5000"}));
 }
 
 TEST_F(SessionTest, ClicksOutsideAGameAreIgnored) {
@@ -266,8 +302,9 @@ class ClickTest : public SessionTest, public ::testing::WithParamInterface<Click
 
 TEST_P(ClickTest, JudgesTheHitSquareFirstThenTheFieldInterior) {
   const ClickCase& c = GetParam();
-  host.nextDot = c.dot;
-  StartGame();
+  StartGame();  // lays out the 819 x 700 field of the 1024 x 700 client
+  session.m_nDotX = c.dot.x;
+  session.m_nDotY = c.dot.y;
   host.Take();
   Click(c.click.x, c.click.y);
   const Log log = host.Take();
@@ -324,7 +361,9 @@ struct Availability {
   std::int32_t state;
   std::int32_t difficulty;
   std::int32_t color;
-  std::set<std::int32_t> enabled;
+  std::set<std::pair<std::int32_t, std::int32_t>> colours;  // (menu's difficulty, colour) available
+  std::set<std::int32_t> difficulties;                     // difficulties that may be chosen
+  bool print;
 };
 
 void PrintTo(const Availability& a, std::ostream* out) {
@@ -334,27 +373,29 @@ void PrintTo(const Availability& a, std::ostream* out) {
 
 class AvailabilityTest : public ::testing::TestWithParam<Availability> {};
 
-TEST_P(AvailabilityTest, EnablesExactlyTheCommandsOfTheStateAndChoice) {
+TEST_P(AvailabilityTest, AnswersExactlyTheChoicesOfTheStateAndChoice) {
   const Availability& a = GetParam();
   GameSession session;
   session.m_nState = a.state;
   session.m_nDifficulty = a.difficulty;
   session.m_nDotColor = a.color;
-  for (std::int32_t id : {32771, 32772, 32773, 32774, 32775, 32776, 32777, 32778, 32779, 32780, 57607,
-                          57609}) {
-    EXPECT_EQ(session.IsCommandEnabled(id), a.enabled.contains(id)) << "command " << id;
+  for (std::int32_t difficulty : {game::Normal, game::Hard}) {
+    for (std::int32_t color = 0; color < 4; ++color) {
+      EXPECT_EQ(session.CanChooseColor(difficulty, color), a.colours.contains({difficulty, color}))
+          << DifficultyName(difficulty) << " colour " << color;
+    }
+    EXPECT_EQ(session.CanChooseDifficulty(difficulty), a.difficulties.contains(difficulty)) << DifficultyName(difficulty);
   }
+  EXPECT_EQ(session.CanPrint(), a.print);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Commands, AvailabilityTest,
-    ::testing::Values(Availability{game::Welcome, game::Normal, 0, {32772, 32773, 32774, 32776}},
-                      Availability{game::Welcome, game::Hard, 2, {32777, 32778, 32780, 32775}},
-                      Availability{game::Playing, game::Normal, 1, {32771, 32773, 32774}},
-                      Availability{game::Playing, game::Hard, 3, {32777, 32778, 32779}},
-                      Availability{game::GameOver, game::Normal, 3,
-                                   {32771, 32772, 32773, 32776, 57607, 57609}},
-                      Availability{game::GameOver, game::Hard, 0,
-                                   {32778, 32779, 32780, 32775, 57607, 57609}}));
+    Choices, AvailabilityTest,
+    ::testing::Values(Availability{game::Welcome, game::Normal, 0, {{0, 1}, {0, 2}, {0, 3}}, {game::Hard}, false},
+                      Availability{game::Welcome, game::Hard, 2, {{1, 0}, {1, 1}, {1, 3}}, {game::Normal}, false},
+                      Availability{game::Playing, game::Normal, 1, {{0, 0}, {0, 2}, {0, 3}}, {}, false},
+                      Availability{game::Playing, game::Hard, 3, {{1, 0}, {1, 1}, {1, 2}}, {}, false},
+                      Availability{game::GameOver, game::Normal, 3, {{0, 0}, {0, 1}, {0, 2}}, {game::Hard}, true},
+                      Availability{game::GameOver, game::Hard, 0, {{1, 1}, {1, 2}, {1, 3}}, {game::Normal}, true}));
 
 }  // namespace

@@ -21,7 +21,7 @@ void BM_ScatterTexture(benchmark::State& state) {
   for (auto _ : state) {
     random.Seed(kSeed);
     game::ScatterTexture(fw, fh, random, [&](std::int32_t x, std::int32_t y, game::Colorref c) {
-      pixels[static_cast<std::size_t>(y) * fw + x] = ToScreenPixel(c);
+      pixels[static_cast<std::size_t>(y) * fw + x] = SurfacePixelOf(c);
     });
     benchmark::DoNotOptimize(game::PlaceDot(fw, fh, random));
     benchmark::ClobberMemory();

@@ -15,6 +15,8 @@
 #include "bench/scattered_pixels.h"
 #include "game/field.h"
 #include "game/layout.h"
+#include "game/palette.h"
+#include "platform/gdi.h"
 #include "platform/winapp.h"
 #include "platform/wnd.h"
 
@@ -22,10 +24,7 @@ namespace {
 
 constexpr std::uint32_t kSeed = 1;
 
-QColor ToQColor(game::Colorref colour) {
-  return QColor(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
-                static_cast<int>((colour >> 16) & 0xFFu));
-}
+QColor ToQColor(game::Colorref colour) { return QColor::fromRgb(SurfacePixelOf(colour)); }
 
 QRect ToQRect(const game::Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
@@ -88,20 +87,20 @@ void BM_DrawPointScreen(benchmark::State& state) {
   random.Seed(kSeed);
   for (auto _ : state) {
     QPainter painter(&image);
-    painter.fillRect(image.rect(), QColor(255, 255, 255));
-    painter.fillRect(ToQRect(layout.panel), QColor(255, 242, 156));
+    painter.fillRect(image.rect(), ToQColor(game::kClientWhite));
+    painter.fillRect(ToQRect(layout.panel), ToQColor(game::kPanelYellow));
     game::ScatterTexture(layout.field.right, layout.field.bottom, random,
                          [&painter](std::int32_t x, std::int32_t y, game::Colorref c) {
                            painter.setPen(ToQColor(c));
                            painter.drawPoint(x, y);
                          });
     if (const auto dot = game::PlaceDot(layout.field.right, layout.field.bottom, random)) {
-      painter.setPen(QColor(255, 0, 0));
+      painter.setPen(ToQColor(game::DotColors[game::Normal][0]));
       for (const game::Point& offset : game::DotPattern(clientArea))
         painter.drawPoint(dot->x + offset.x, dot->y + offset.y);
     }
     painter.setFont(panelFont);
-    painter.setPen(QColor(128, 0, 0));
+    painter.setPen(ToQColor(game::kTextDarkRed));
     painter.drawText(ToQRect(layout.roundLabel), Qt::AlignCenter, "Round# 1");
     painter.drawText(ToQRect(layout.scoreLabel), Qt::AlignCenter, "Score");
     painter.drawText(ToQRect(layout.scoreValue), Qt::AlignCenter, "0");

@@ -6,11 +6,7 @@
 #include <vector>
 
 #include "game/field.h"
-
-// A screen image holds 0x00RRGGBB; the field's colours are 0x00BBGGRR.
-inline std::uint32_t ToScreenPixel(game::Colorref colour) {
-  return ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
-}
+#include "platform/gdi.h"
 
 inline std::int64_t TexturePixelCount(std::int32_t fw, std::int32_t fh) {
   return static_cast<std::int64_t>((fw + 1) / 2) * ((fh + 1) / 2);
@@ -27,7 +23,7 @@ struct ScatteredPixels {
     game::ScatterTexture(fw, fh, random, [&](std::int32_t x, std::int32_t y, game::Colorref c) {
       offsets.push_back(static_cast<std::uint32_t>(y) * static_cast<std::uint32_t>(rowLength) +
                         static_cast<std::uint32_t>(x));
-      colours.push_back(ToScreenPixel(c));
+      colours.push_back(SurfacePixelOf(c));
     });
   }
 

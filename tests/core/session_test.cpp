@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -356,46 +355,5 @@ TEST_F(SessionTest, RecordsTheColourInForceWhenTheGameEnds) {
   EXPECT_EQ(session.m_aHistColor[0], 3);
   EXPECT_EQ(session.m_aHistDifficulty[0], game::Hard);
 }
-
-struct Availability {
-  std::int32_t state;
-  std::int32_t difficulty;
-  std::int32_t color;
-  std::set<std::pair<std::int32_t, std::int32_t>> colours;  // (menu's difficulty, colour) available
-  std::set<std::int32_t> difficulties;                     // difficulties that may be chosen
-  bool print;
-};
-
-void PrintTo(const Availability& a, std::ostream* out) {
-  static const char* const kStates[] = {"Welcome", "Playing", "GameOver"};
-  *out << kStates[a.state] << ' ' << DifficultyName(a.difficulty) << " colour " << a.color;
-}
-
-class AvailabilityTest : public ::testing::TestWithParam<Availability> {};
-
-TEST_P(AvailabilityTest, AnswersExactlyTheChoicesOfTheStateAndChoice) {
-  const Availability& a = GetParam();
-  GameSession session;
-  session.m_nState = a.state;
-  session.m_nDifficulty = a.difficulty;
-  session.m_nDotColor = a.color;
-  for (std::int32_t difficulty : {game::Normal, game::Hard}) {
-    for (std::int32_t color = 0; color < 4; ++color) {
-      EXPECT_EQ(session.CanChooseColor(difficulty, color), a.colours.contains({difficulty, color}))
-          << DifficultyName(difficulty) << " colour " << color;
-    }
-    EXPECT_EQ(session.CanChooseDifficulty(difficulty), a.difficulties.contains(difficulty)) << DifficultyName(difficulty);
-  }
-  EXPECT_EQ(session.CanPrint(), a.print);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Choices, AvailabilityTest,
-    ::testing::Values(Availability{game::Welcome, game::Normal, 0, {{0, 1}, {0, 2}, {0, 3}}, {game::Hard}, false},
-                      Availability{game::Welcome, game::Hard, 2, {{1, 0}, {1, 1}, {1, 3}}, {game::Normal}, false},
-                      Availability{game::Playing, game::Normal, 1, {{0, 0}, {0, 2}, {0, 3}}, {}, false},
-                      Availability{game::Playing, game::Hard, 3, {{1, 0}, {1, 1}, {1, 2}}, {}, false},
-                      Availability{game::GameOver, game::Normal, 3, {{0, 0}, {0, 1}, {0, 2}}, {game::Hard}, true},
-                      Availability{game::GameOver, game::Hard, 0, {{1, 1}, {1, 2}, {1, 3}}, {game::Normal}, true}));
 
 }  // namespace

@@ -1,0 +1,46 @@
+// Which of the game's commands the view enables, by state, difficulty and colour in force.
+#include "app/game_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+
+namespace {
+
+struct Availability {
+  std::int32_t state;
+  std::int32_t difficulty;
+  std::int32_t color;
+  std::set<UINT> enabled;
+};
+
+void PrintTo(const Availability& a, std::ostream* out) {
+  static const char* const kStates[] = {"Welcome", "Playing", "GameOver"};
+  *out << kStates[a.state] << (a.difficulty == game::Hard ? " Hard" : " Normal") << " colour " << a.color;
+}
+
+class GameCommandsTest : public ::testing::TestWithParam<Availability> {};
+
+TEST_P(GameCommandsTest, EnablesExactlyTheCommandsOfTheStateAndChoice) {
+  const Availability& a = GetParam();
+  game::GameSession session;
+  session.m_nState = a.state;
+  session.m_nDifficulty = a.difficulty;
+  session.m_nDotColor = a.color;
+  for (UINT id : {32771u, 32772u, 32773u, 32774u, 32775u, 32776u, 32777u, 32778u, 32779u, 32780u, 57607u, 57609u,
+                  57608u, 57600u}) {
+    EXPECT_EQ(IsGameCommandAvailable(session, id), a.enabled.contains(id)) << "command " << id;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, GameCommandsTest,
+    ::testing::Values(Availability{game::Welcome, game::Normal, 0, {32772, 32773, 32774, 32776}},
+                      Availability{game::Welcome, game::Hard, 2, {32777, 32778, 32780, 32775}},
+                      Availability{game::Playing, game::Normal, 1, {32771, 32773, 32774}},
+                      Availability{game::Playing, game::Hard, 3, {32777, 32778, 32779}},
+                      Availability{game::GameOver, game::Normal, 3, {32771, 32772, 32773, 32776, 57607, 57609}},
+                      Availability{game::GameOver, game::Hard, 0, {32778, 32779, 32780, 32775, 57607, 57609}}));
+
+}  // namespace

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the game's sound clips (res/sounds) and icons (res/icons); run by hand, outputs committed."""
+"""Writes the game's sound clips (res/sounds), icons (res/icons) and launcher icons (data/icons); run by
+hand, outputs committed. With --out FOLDER it writes the same tree under FOLDER instead, for comparing."""
+import argparse
 import math
 import pathlib
 import struct
@@ -200,18 +202,74 @@ def ico(*arts):
     return directory + b"".join(images)
 
 
-def png(art):
-    """An 8-bit RGBA image of the artwork, transparent where it is."""
-    size = len(art)
-    rows = b"".join(b"\0" + b"".join(bytes((0, 0, 0, 0)) if c is None else bytes((*PALETTE[c], 255)) for c in row)
-                    for row in art)
+def png_file(size, rows):
+    """An 8-bit RGBA PNG from rows of (red, green, blue, alpha) tuples."""
+    data = b"".join(b"\0" + b"".join(bytes(pixel) for pixel in row) for row in rows)
 
     def png_chunk(tag, body):
         return struct.pack(">I", len(body)) + tag + body + struct.pack(">I", zlib.crc32(tag + body))
 
     header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", zlib.compress(rows, 9)) + \
+    return b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", zlib.compress(data, 9)) + \
         png_chunk(b"IEND", b"")
+
+
+def png(art):
+    """An 8-bit RGBA image of the artwork, transparent where it is."""
+    return png_file(len(art), [[(0, 0, 0, 0) if c is None else (*PALETTE[c], 255) for c in row] for row in art])
+
+
+def smooth_disc_icon(size, samples=4):
+    """The main icon's 32-pixel design drawn at a larger size: the same disc, rim, specks and plus, with
+    round specks and edges smoothed by sampling each pixel samples x samples times."""
+    design = disc_icon(32)
+    scale = size / 32
+    centre, radius, rim = size / 2, size / 2 - 0.3 * scale, scale
+
+    def colour_at(x, y):
+        d = math.hypot(x - centre, y - centre)
+        if d > radius:
+            return None
+        if d > radius - rim:
+            return GREY
+        u, v = x / scale, y / scale
+        column, line = min(31, int(u)), min(31, int(v))
+        cell = design[line][column]
+        if cell == RED:
+            return RED
+        is_speck = cell in (TEAL, OLIVE, GREY) and math.hypot(column - 15.5, line - 15.5) <= 16 - 1.3
+        if is_speck and math.hypot(u % 1 - 0.5, v % 1 - 0.5) < 0.5:
+            return cell
+        return SILVER
+
+    rows = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            red = green = blue = covered = 0
+            for j in range(samples):
+                for i in range(samples):
+                    c = colour_at(px + (i + 0.5) / samples, py + (j + 0.5) / samples)
+                    if c is not None:
+                        r, g, b = PALETTE[c]
+                        red, green, blue, covered = red + r, green + g, blue + b, covered + 1
+            if covered == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                row.append((round(red / covered), round(green / covered), round(blue / covered),
+                            round(255 * covered / samples ** 2)))
+        rows.append(row)
+    return png_file(size, rows)
+
+
+LAUNCHER_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def launcher_icons():
+    """The icon of the launcher entry at every size of the hicolor theme: the pixel art of icon 128 up
+    to 32 pixels, the same design drawn smooth above."""
+    return {f"{size}.png": png(disc_icon(size)) if size <= 32 else smooth_disc_icon(size)
+            for size in LAUNCHER_ICON_SIZES}
 
 
 def icons():
@@ -224,13 +282,18 @@ def icons():
     return files
 
 
-def write_all(folder, files):
+def write_all(root, folder, files):
+    folder = root / folder
     folder.mkdir(parents=True, exist_ok=True)
     for name, data in files.items():
         (folder / name).write_bytes(data)
-        print(f"{folder.relative_to(ROOT) / name}: {len(data)} bytes")
+        print(f"{folder.relative_to(root) / name}: {len(data)} bytes")
 
 
 if __name__ == "__main__":
-    write_all(ROOT / "res" / "sounds", clips())
-    write_all(ROOT / "res" / "icons", icons())
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--out", type=pathlib.Path, default=ROOT, help="the folder to write the tree under")
+    out = parser.parse_args().out.resolve()
+    write_all(out, "res/sounds", clips())
+    write_all(out, "res/icons", icons())
+    write_all(out, "data/icons", launcher_icons())

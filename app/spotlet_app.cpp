@@ -16,7 +16,7 @@ ON_COMMAND(ID_FILE_NEW, OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
 END_MESSAGE_MAP()
 
-CSpotletApp::CSpotletApp() = default;
+CSpotletApp::CSpotletApp() { m_pszAppID = QUICKSPY_APP_ID; }
 
 BOOL CSpotletApp::InitInstance() {
   AfxEnableControlContainer();

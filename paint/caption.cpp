@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-const CString g_strVersion = "LR608";
+const CString g_strVersion = QUICKSPY_RELEASE;
 
 CString FormatCaptionTime(const std::tm& local) {
   char text[64];

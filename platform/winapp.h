@@ -70,6 +70,9 @@ class CWinApp : public CCmdTarget {
   afx_msg void OnAppExit();
 
   const char* m_pszAppName = nullptr;
+  // The id of the program's launcher entry (its .desktop file's name without the suffix), by which
+  // the desktop matches the program's windows to it; null for none.
+  const char* m_pszAppID = nullptr;
   const char* m_pszRegistryKey = nullptr;
   CWnd* m_pMainWnd = nullptr;
   int m_nCmdShow = SW_SHOWNORMAL;  // -1 once the main frame has been shown

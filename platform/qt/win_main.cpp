@@ -27,6 +27,7 @@ int AfxWinMain(int argc, char** argv) {
   }
   QApplication qtApp(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // the main frame's close ends the loop
+  if (app->m_pszAppID != nullptr) QGuiApplication::setDesktopFileName(QString::fromLatin1(app->m_pszAppID));
   if (!app->InitInstance()) {
     app->CloseAllDocuments();
     app->ExitInstance();

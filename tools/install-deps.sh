@@ -16,6 +16,13 @@ if [[ ${1:-test} == test ]]; then
     xvfb openbox xdotool x11-utils                 # the real game on an X server, driven as a player would
   )
 fi
+if [[ ${1:-test} == test ]]; then
+  packages+=(
+    # the package tier: the launcher entry's and metadata's validators, the Debian package's
+    # dependency scan and checks, the manual page's formatter, and the asset generator
+    desktop-file-utils appstream lintian dpkg-dev groff-base python3
+  )
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -15,6 +15,10 @@ mkdir -p "$scratch"
 
 say_fail() { echo "FAIL: $*" >&2; }
 
+if ((EUID != 0)); then
+  echo "SKIP: installing a package needs root"
+  exit 77
+fi
 # Only one run of this test installs at a time on the machine, however many suites run.
 exec 9>/run/lock/quickspy-package-test.lock
 flock -w 300 9 || { say_fail "another run of the package test held its lock for 5 minutes"; exit 1; }

@@ -8,6 +8,9 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins  # Qt: widgets, X11/Wayland/offscreen, audio output
   fonts-liberation                                 # the metric twins of Arial and Courier New
 )
+# Printing: Qt's print support comes with qt6-base-dev; the CUPS client library tells whether
+# the print server took a job.
+packages+=(libcups2-dev)
 if [[ ${1:-test} == test ]]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev     # tests and benchmarks
@@ -22,6 +25,10 @@ if [[ ${1:-test} == test ]]; then
     # dependency scan and checks, the manual page's formatter, and the asset generator
     desktop-file-utils appstream lintian dpkg-dev groff-base python3
   )
+fi
+if [[ ${1:-test} == test ]]; then
+  # A private print server with a PDF queue, and pdftoppm and pdfinfo to read what it printed.
+  packages+=(cups printer-driver-cups-pdf poppler-utils)
 fi
 
 missing=()

@@ -49,6 +49,7 @@ inline constexpr int CN_UPDATE_COMMAND_UI = -1;
 inline constexpr UINT ID_FILE_NEW = 0xE100;
 inline constexpr UINT ID_FILE_OPEN = 0xE101;
 inline constexpr UINT ID_FILE_SAVE = 0xE103;
+inline constexpr UINT ID_FILE_PRINT_SETUP = 0xE106;
 inline constexpr UINT ID_FILE_PRINT = 0xE107;
 inline constexpr UINT ID_FILE_PRINT_DIRECT = 0xE108;
 inline constexpr UINT ID_FILE_PRINT_PREVIEW = 0xE109;
@@ -93,6 +94,9 @@ class CCmdTarget : public CObject {
   // Runs the command as a menu or accelerator would: only when it is enabled. Answers whether
   // it ran.
   BOOL ExecuteCommand(UINT nID);
+  // The id of the command whose handler runs now (the innermost one), 0 outside any: one handler
+  // bound to several commands tells them apart by it.
+  static UINT GetRunningCommand();
 
   static const AFX_MSGMAP* GetThisMessageMap();
   virtual const AFX_MSGMAP* GetMessageMap() const;

@@ -86,6 +86,7 @@ class CDC {
 
  protected:
   explicit CDC(std::unique_ptr<Surface> surface);
+  Surface& GetSurface() const { return *m_pSurface; }
 
  private:
   COLORREF SetPixelThroughPainter(int x, int y, COLORREF color);

@@ -17,6 +17,10 @@ class CCommandLineInfo {
   enum { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppRegister, AppUnregister, FileNothing };
   int m_nShellCommand = FileNew;
   CString m_strFileName;
+  // Of FilePrintTo: the printer, its driver and its port, in the order they follow the file.
+  CString m_strPrinterName;
+  CString m_strDriverName;
+  CString m_strPortName;
   BOOL m_bShowSplash = TRUE;
 };
 
@@ -41,9 +45,13 @@ class CWinApp : public CCmdTarget {
   // Destroys every template's frame, view and document.
   void CloseAllDocuments();
 
-  // Reads the program's arguments: none is FileNew; a path is FileOpen; /p and /pt print it.
+  // Reads the program's arguments: none is FileNew; a path is FileOpen; -p FILE prints it on the
+  // default printer, -pt FILE PRINTER DRIVER PORT on the named one (the driver and port are kept
+  // and not needed).
   void ParseCommandLine(CCommandLineInfo& rCmdInfo);
-  // Carries the command out; FALSE when it failed or the program is to end.
+  // Carries the command out; FALSE when it failed or the program is to end. A print command
+  // prints with the frame hidden and ends the program: with exit status 0 when its job printed,
+  // else 1 and the reason on standard error.
   BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
 
   // Framework settings of no effect here (container support, the dialogs' look).
@@ -68,6 +76,8 @@ class CWinApp : public CCmdTarget {
   afx_msg void OnFileNew();
   afx_msg void OnFileOpen();
   afx_msg void OnAppExit();
+  // The platform's printer set-up dialog: the printer chosen serves the later jobs of this run.
+  afx_msg void OnFilePrintSetup();
 
   const char* m_pszAppName = nullptr;
   // The id of the program's launcher entry (its .desktop file's name without the suffix), by which
@@ -81,6 +91,8 @@ class CWinApp : public CCmdTarget {
   DECLARE_MESSAGE_MAP()
 
  private:
+  void PrintFromCommandLine(const CCommandLineInfo& rCmdInfo);
+
   CString m_strAppName;
   CString m_strRegistryKey;
   std::vector<std::unique_ptr<CSingleDocTemplate>> m_templates;

@@ -2,6 +2,12 @@
 // and their availability queries to it.
 #include "platform/cmdtarget.h"
 
+#include <utility>
+
+namespace {
+UINT g_nRunningCommand = 0;
+}  // namespace
+
 const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP* pMap, UINT nMessage, int nCode, UINT nID) {
   for (; pMap != nullptr; pMap = pMap->pfnGetBaseMap != nullptr ? pMap->pfnGetBaseMap() : nullptr) {
     for (const AFX_MSGMAP_ENTRY* entry = pMap->lpEntries; entry->nMessage != 0; ++entry) {
@@ -28,9 +34,17 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
     *static_cast<AFX_CMDHANDLERINFO*>(pExtra) = AFX_CMDHANDLERINFO{this, entry};
     return TRUE;
   }
-  entry->pfnCall(this, nID, 0, nCode == CN_UPDATE_COMMAND_UI ? pExtra : nullptr);
+  if (nCode == CN_UPDATE_COMMAND_UI) {
+    entry->pfnCall(this, nID, 0, pExtra);
+    return TRUE;
+  }
+  const UINT outer = std::exchange(g_nRunningCommand, nID);
+  entry->pfnCall(this, nID, 0, nullptr);
+  g_nRunningCommand = outer;
   return TRUE;
 }
+
+UINT CCmdTarget::GetRunningCommand() { return g_nRunningCommand; }
 
 BOOL CCmdTarget::IsCommandEnabled(UINT nID) {
   CCmdUI state(nID);

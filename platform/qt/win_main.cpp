@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "platform/qt/display_check_p.h"
+#include "platform/qt/printer_p.h"
 #include "platform/winapp.h"
 
 int AfxWinMain(int argc, char** argv) {
@@ -31,7 +32,7 @@ int AfxWinMain(int argc, char** argv) {
   if (!app->InitInstance()) {
     app->CloseAllDocuments();
     app->ExitInstance();
-    return 1;
+    return printing::CommandLinePrintExitCode().value_or(1);
   }
   return app->Run();
 }

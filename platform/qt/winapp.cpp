@@ -2,11 +2,14 @@
 // commands, the message loop, message boxes and the string table.
 #include "platform/winapp.h"
 
+#include <iostream>
+
 #include <QApplication>
 #include <QStringList>
 
 #include "platform/document.h"
 #include "platform/qt/file_dialog_p.h"
+#include "platform/qt/printer_p.h"
 #include "platform/qt/text_p.h"
 #include "platform/resources.h"
 #include "platform/wnd.h"
@@ -73,7 +76,17 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
     if (!IsFlag(argument)) {
-      if (rCmdInfo.m_strFileName.IsEmpty()) rCmdInfo.m_strFileName = CStringFromText(argument);
+      const CString text = CStringFromText(argument);
+      if (rCmdInfo.m_strFileName.IsEmpty()) {
+        rCmdInfo.m_strFileName = text;
+      } else if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo) {
+        for (CString* printTo : {&rCmdInfo.m_strPrinterName, &rCmdInfo.m_strDriverName, &rCmdInfo.m_strPortName}) {
+          if (printTo->IsEmpty()) {
+            *printTo = text;
+            break;
+          }
+        }
+      }
       if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FileNew) rCmdInfo.m_nShellCommand = CCommandLineInfo::FileOpen;
       continue;
     }
@@ -103,17 +116,32 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
       return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr ? TRUE : FALSE;
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo:
-      // Printed with the frame hidden, and then the program ends.
-      m_nCmdShow = SW_HIDE;
-      if (OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr && m_pMainWnd != nullptr) {
-        m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
-      }
+      PrintFromCommandLine(rCmdInfo);
       return FALSE;
     case CCommandLineInfo::AppUnregister:
       return FALSE;
     default:  // nothing to carry out here; start-up ends for want of a main window
       return TRUE;
   }
+}
+
+// Printed with the frame hidden, and then the program ends.
+void CWinApp::PrintFromCommandLine(const CCommandLineInfo& rCmdInfo) {
+  printing::BeginCommandLinePrint();
+  m_nCmdShow = SW_HIDE;
+  if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo &&
+      !printing::UsePrinterNamed(TextFromBytes(rCmdInfo.m_strPrinterName))) {
+    printing::ReportPrintFailure(QStringLiteral("There is no printer named \"%1\"; nothing was printed.")
+                                     .arg(TextFromBytes(rCmdInfo.m_strPrinterName)));
+    return;
+  }
+  if (OpenDocumentFile(rCmdInfo.m_strFileName) == nullptr || m_pMainWnd == nullptr) {
+    printing::ReportPrintFailure(QStringLiteral("The file \"%1\" could not be opened; nothing was printed.")
+                                     .arg(TextFromBytes(rCmdInfo.m_strFileName)));
+    return;
+  }
+  m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+  printing::EndCommandLinePrint();
 }
 
 void CWinApp::OnFileNew() { OpenDocumentFile(nullptr); }
@@ -132,6 +160,11 @@ CWnd* AfxGetMainWnd() { return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr;
 
 int AfxMessageBox(const char* lpszText, UINT nType) {
   const char* title = g_pApp != nullptr ? g_pApp->m_pszAppName : nullptr;
+  // Printing from the command line shows no window that could wait for a click.
+  if (printing::PrintingFromCommandLine()) {
+    std::cerr << (title != nullptr ? title : "quickspy") << ": " << (lpszText != nullptr ? lpszText : "") << '\n';
+    return IDOK;
+  }
   if (CWnd* owner = AfxGetMainWnd()) return owner->MessageBox(lpszText, title, nType);
   CWnd noOwner;
   return noOwner.MessageBox(lpszText, title, nType);

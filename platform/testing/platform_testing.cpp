@@ -4,10 +4,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPicture>
 #include <set>
 #include <utility>
 
 #include "platform/qt/message_queue_p.h"
+#include "platform/qt/printer_p.h"
+#include "platform/qt/surface_p.h"
 #include "platform/qt/test_seams_p.h"
 #include "platform/qt/window_p.h"
 
@@ -85,4 +88,35 @@ bool DrainMessages() {
     }
   } while (clock.elapsed() < kPatienceMs);
   return false;
+}
+
+void ChoosePrintFileForTests(const char* lpszPdfPath, int nDotsPerInch) {
+  printing::ForgetPrinterChoice();
+  if (lpszPdfPath == nullptr) return;
+  QPrinter& printer = printing::ChosenPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromLocal8Bit(lpszPdfPath));
+  printer.setResolution(nDotsPerInch);
+}
+
+namespace {
+
+// A page surface over a picture that is never shown.
+class CRecordingDC final : public CDC {
+ public:
+  CRecordingDC(std::unique_ptr<QPicture> picture, std::unique_ptr<Surface> surface)
+      : CDC(std::move(surface)), m_pPicture(std::move(picture)) {}
+  ~CRecordingDC() override { GetSurface().painter.end(); }
+
+ private:
+  std::unique_ptr<QPicture> m_pPicture;
+};
+
+}  // namespace
+
+std::unique_ptr<CDC> MakeRecordingDC(int nWidth, int nHeight) {
+  auto picture = std::make_unique<QPicture>();
+  picture->setBoundingRect(QRect(0, 0, nWidth, nHeight));
+  auto surface = std::make_unique<CDC::Surface>(static_cast<QPaintDevice*>(picture.get()));
+  return std::make_unique<CRecordingDC>(std::move(picture), std::move(surface));
 }

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/gdi.h"
 #include "platform/windef.h"
 
 class CWnd;
@@ -48,3 +50,11 @@ QWidget* WidgetOf(const CWnd& wnd);
 // paint requests, due timer expiries) until both are empty. False when they are still not empty
 // after five seconds, as with a timer that expires faster than it is handled.
 bool DrainMessages();
+
+// Chooses a PDF file at that path and resolution as the run's printer, as the print dialog's
+// printing to a file does; a null path goes back to the print system's default printer.
+void ChoosePrintFileForTests(const char* lpszPdfPath, int nDotsPerInch);
+
+// A surface of that size in printer dots that keeps no pixels: what is drawn on it reaches the
+// text record alone.
+std::unique_ptr<CDC> MakeRecordingDC(int nWidth, int nHeight);

@@ -1,0 +1,124 @@
+// The run's printer on QPrinter: the default printer, Print Setup and the print dialog, and the
+// outcome of command-line printing.
+#include "platform/qt/printer_p.h"
+
+#include <memory>
+
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QPushButton>
+
+#include "platform/qt/text_p.h"
+#include "platform/qt/window_p.h"
+#include "platform/winapp.h"
+
+namespace {
+
+struct RunPrinterState {
+  std::unique_ptr<QPrinter> printer;
+  bool chosen = false;  // by Print Setup, the print dialog or the command line
+  bool commandLine = false;
+  bool printed = false;
+  bool failed = false;  // a failure was reported
+};
+
+RunPrinterState& State() {
+  static RunPrinterState state;
+  return state;
+}
+
+}  // namespace
+
+namespace printing {
+
+QPrinter& RunPrinter() {
+  RunPrinterState& state = State();
+  if (state.printer == nullptr) state.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  // Until a printer is chosen, each job goes to the print system's default of the moment.
+  if (!state.chosen) {
+    const QString name = QPrinterInfo::defaultPrinterName();
+    if (state.printer->printerName() != name) state.printer->setPrinterName(name);
+  }
+  return *state.printer;
+}
+
+bool PrinterReady() {
+  const QPrinter& printer = RunPrinter();
+  return !printer.printerName().isEmpty() || !printer.outputFileName().isEmpty();
+}
+
+QPrinter& ChosenPrinter() {
+  QPrinter& printer = RunPrinter();
+  State().chosen = true;
+  return printer;
+}
+
+void ForgetPrinterChoice() {
+  RunPrinterState& state = State();
+  state.printer.reset();
+  state.chosen = false;
+}
+
+bool UsePrinterNamed(const QString& name) {
+  if (QPrinterInfo::printerInfo(name).isNull()) return false;
+  ChosenPrinter().setPrinterName(name);
+  return true;
+}
+
+QWidget* PrintingOwner() {
+  const CWnd* main = AfxGetMainWnd();
+  if (main == nullptr || main->GetWindow() == nullptr) return nullptr;
+  QWidget* widget = main->GetWindow()->widget;
+  return widget != nullptr && widget->isVisible() ? widget : nullptr;
+}
+
+bool RunPrintDialog(bool setup) {
+  QPrinter& printer = RunPrinter();
+  QPrintDialog dialog(&printer, PrintingOwner());
+  if (setup) {
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  } else {
+    dialog.setWindowTitle(QStringLiteral("Print"));
+  }
+  // The window system's timers and paint requests go on meanwhile, as for any modal loop.
+  ++CWnd::Window::modalLoops;
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  --CWnd::Window::modalLoops;
+  if (accepted) ChosenPrinter();
+  return accepted;
+}
+
+void BeginCommandLinePrint() {
+  RunPrinterState& state = State();
+  state.commandLine = true;
+  state.printed = false;
+  state.failed = false;
+}
+
+bool PrintingFromCommandLine() { return State().commandLine; }
+
+void ReportPrintFailure(const QString& text) {
+  State().failed = true;
+  AfxMessageBox(BytesFromText(text).constData(), MB_ICONWARNING);
+}
+
+void NotePrinted() { State().printed = true; }
+
+void EndCommandLinePrint() {
+  const RunPrinterState& state = State();
+  if (state.commandLine && !state.printed && !state.failed) ReportPrintFailure(QStringLiteral("Nothing was printed."));
+}
+
+std::optional<int> CommandLinePrintExitCode() {
+  const RunPrinterState& state = State();
+  if (!state.commandLine) return std::nullopt;
+  return state.printed && !state.failed ? 0 : 1;
+}
+
+}  // namespace printing
+
+void CWinApp::OnFilePrintSetup() { printing::RunPrintDialog(true); }

@@ -1,5 +1,7 @@
 // The program's start and end: the display check, Qt's application object, the application's
 // InitInstance and its message loop.
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -8,7 +10,14 @@
 
 #include "platform/qt/display_check_p.h"
 #include "platform/qt/printer_p.h"
+#include "platform/qt/sound_worker_p.h"
 #include "platform/winapp.h"
+
+namespace {
+
+constexpr int kSoundStopBoundMs = 1000;
+
+}  // namespace
 
 int AfxWinMain(int argc, char** argv) {
   CWinApp* app = AfxGetApp();
@@ -34,5 +43,12 @@ int AfxWinMain(int argc, char** argv) {
     app->ExitInstance();
     return printing::CommandLinePrintExitCode().value_or(1);
   }
-  return app->Run();
+  const int status = app->Run();
+  // A sound thread stuck on a server that stopped answering would hold up the audio service's
+  // own clean-up for ever: the settings are written by now, so the process ends at once.
+  if (!StopSoundThreads(kSoundStopBoundMs)) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }

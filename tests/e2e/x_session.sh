@@ -17,6 +17,7 @@ fail() {
 
 stop_x_session() {
   local k
+  if [[ $(type -t stop_extras) == function ]]; then stop_extras; fi
   for ((k = ${#e2e_pids[@]} - 1; k >= 0; k--)); do kill "${e2e_pids[k]}" 2>/dev/null || true; done
   for k in "${e2e_pids[@]}"; do wait "$k" 2>/dev/null || true; done
   e2e_pids=()
@@ -69,10 +70,11 @@ start_x_session() {
   wait_until 20 window_manager_manages || fail "openbox did not start: $(cat "$E2E_DIR/openbox.log")"
 }
 
-# Starts the game without sound (a sound server that is not there is silence at once) and waits
-# for its main window; sets game_pid and window.
+# Starts the game and waits for its main window; sets game_pid and window. It plays into the sound
+# server named by game_sound_server, by default none (a server that is not there is silence).
 start_game() {
-  PULSE_SERVER=unix:$E2E_DIR/no-sound-server QT_QPA_PLATFORM=xcb "$E2E_GAME" >"$E2E_DIR/game.log" 2>&1 &
+  PULSE_SERVER=${game_sound_server:-unix:$E2E_DIR/no-sound-server} QT_QPA_PLATFORM=xcb "$E2E_GAME" \
+    >"$E2E_DIR/game.log" 2>&1 &
   game_pid=$!
   e2e_pids+=("$game_pid")
   window=

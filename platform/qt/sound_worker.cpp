@@ -127,10 +127,12 @@ class SinkOwner : public QObject {
     m_playing = sink;
   }
 
-  // Worker thread: cuts off the clip playing and ends the thread; this object and its sinks are
-  // deleted on it as it finishes.
+  // Worker thread: deletes every sink, then ends the thread, which deletes this object as it
+  // finishes. Deleting a sink runs pending events, so none may be a child of this object.
   void End() {
-    CutOff();
+    m_playing = nullptr;
+    for (const QPointer<QAudioSink>& sink : m_sinks) delete sink.data();
+    m_sinks.clear();
     deleteLater();
     QThread::currentThread()->quit();
   }
@@ -151,7 +153,9 @@ class SinkOwner : public QObject {
     if (!m_service->WaitReady(cue.posted + kStartBound)) return nullptr;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(cue.clip.format)) return nullptr;
-    auto* sink = new QAudioSink(device, cue.clip.format, this);
+    auto* sink = new QAudioSink(device, cue.clip.format);
+    std::erase_if(m_sinks, [](const QPointer<QAudioSink>& kept) { return kept.isNull(); });
+    m_sinks.emplace_back(sink);
     auto* samples = new QBuffer(sink);
     samples->setData(cue.clip.samples);
     samples->open(QIODevice::ReadOnly);
@@ -170,6 +174,7 @@ class SinkOwner : public QObject {
   std::atomic<Clock::rep> m_busySince{0};
   std::atomic<bool> m_abandoned{false};
   QPointer<QAudioSink> m_playing;
+  std::vector<QPointer<QAudioSink>> m_sinks;  // every sink not yet deleted, the playing one too
 };
 
 struct Worker {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Quickspy needs, when any is missing:
-# install-deps.sh play (build and run the game) or install-deps.sh test (also every test tier).
+# install-deps.sh play (build and run the game), install-deps.sh test (also every test tier) or
+# install-deps.sh latency (also what bench/latency/run.sh builds its probe with).
 set -euo pipefail
 
 packages=(
@@ -11,7 +12,7 @@ packages=(
 # Printing: Qt's print support comes with qt6-base-dev; the CUPS client library tells whether
 # the print server took a job.
 packages+=(libcups2-dev)
-if [[ ${1:-test} == test ]]; then
+if [[ ${1:-test} == test || $1 == latency ]]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev     # tests and benchmarks
     clang libclang-rt-14-dev                       # the clip reader's fuzzer
@@ -29,6 +30,9 @@ fi
 if [[ ${1:-test} == test ]]; then
   # A private print server with a PDF queue, and pdftoppm and pdfinfo to read what it printed.
   packages+=(cups printer-driver-cups-pdf poppler-utils)
+fi
+if [[ ${1:-test} == latency ]]; then
+  packages+=(gcc libx11-dev libxext-dev libxtst-dev libxdamage-dev)  # the latency probe: XTest, XDamage, MIT-SHM
 fi
 
 missing=()

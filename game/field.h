@@ -9,6 +9,7 @@
 //   so no click can hit that round.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -47,6 +48,23 @@ class RowRoots {
     for (std::int32_t r = 0; r < rows; ++r) {
       m_odd[r] = 2 * rootStep * r + 1;
       m_root[r] = rootStep * r % side;
+    }
+  }
+
+  // Row r starts on the floor root of numberOfRow(r), any non-negative 64-bit number: a texture
+  // column taken up in the middle of the scan.
+  template <class NumberOfRow>
+  RowRoots(std::int32_t rows, std::int32_t side, NumberOfRow numberOfRow)
+      : m_side(side), m_odd(static_cast<std::size_t>(rows)), m_rest(static_cast<std::size_t>(rows)),
+        m_root(static_cast<std::size_t>(rows)) {
+    for (std::int32_t r = 0; r < rows; ++r) {
+      const std::int64_t n = numberOfRow(r);
+      auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
+      while (root * root > n) --root;
+      while ((root + 1) * (root + 1) <= n) ++root;
+      m_odd[r] = static_cast<std::int32_t>(2 * root + 1);
+      m_rest[r] = static_cast<std::int32_t>(n - root * root);
+      m_root[r] = static_cast<std::int32_t>(root % side);
     }
   }
 

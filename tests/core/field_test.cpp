@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 #include <span>
 #include <utility>
 #include <vector>
+
+#include "tests/core/reference_scatter.h"
 
 namespace {
 
@@ -70,38 +71,13 @@ TEST(ScatterTextureTest, KnownFieldFromSeedOne) {
   EXPECT_EQ(game::PlaceDot(819, 700, random), (Point{653, 169}));
 }
 
-// The scatter as the rule states it, with two square roots per pixel.
-std::vector<Pixel> ReferenceScatter(std::int32_t fw, std::int32_t fh, GameRandom& random) {
-  const auto isqrt = [](std::int64_t n) {
-    auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
-    while (root * root > n) --root;
-    while ((root + 1) * (root + 1) <= n) ++root;
-    return root;
-  };
-  std::int64_t x = random.Next() % fw;
-  std::int64_t y = random.Next() % fh;
-  std::vector<Pixel> pixels;
-  for (std::int64_t i = 0; i < fw; i += 2) {
-    for (std::int64_t j = 0; j < fh; j += 2) {
-      x = (x + isqrt(i * i + j * j)) % fw;
-      y = (y + isqrt(i * j)) % fh;
-      pixels.push_back({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
-                        game::Rgb(static_cast<std::uint8_t>(j + 2 * i), static_cast<std::uint8_t>(j),
-                                  static_cast<std::uint8_t>(i * j))});
-    }
-  }
-  return pixels;
-}
-
 TEST(ScatterTextureTest, FollowsTheRuleExactlyOnEveryFieldShape) {
-  const std::pair<std::int32_t, std::int32_t> sizes[] = {
-      {819, 700}, {1536, 1030}, {1920, 1080}, {8, 8}, {1, 1}, {2, 2}, {3, 1000}, {1000, 3}, {2000, 9}, {9, 2000}};
-  for (auto [fw, fh] : sizes) {
-    for (std::uint32_t seed : {1u, 20261218u}) {
+  for (auto [fw, fh] : kScatterShapes) {
+    for (std::uint32_t seed : kScatterSeeds) {
       GameRandom random = SeededWith(seed);
       GameRandom reference = SeededWith(seed);
       const std::vector<Pixel> pixels = Scatter(fw, fh, random);
-      const std::vector<Pixel> expected = ReferenceScatter(fw, fh, reference);
+      const std::vector<ScatteredPixel> expected = ReferenceScatter(fw, fh, reference);
       ASSERT_EQ(pixels.size(), expected.size()) << fw << " x " << fh;
       for (std::size_t k = 0; k < pixels.size(); ++k) {
         ASSERT_TRUE(pixels[k].x == expected[k].x && pixels[k].y == expected[k].y &&

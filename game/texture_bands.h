@@ -1,0 +1,110 @@
+// The round texture written by a small pool of threads, each owning a band of the field's rows:
+// the same pixels as ScatterTexture, each band filled first, then its pixels written in the order
+// the scatter makes them, so a later pixel on the same place still wins.
+#pragma once
+
+#include <atomic>
+#include <barrier>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "game/geometry.h"
+
+namespace game {
+
+// How a 32-bit pixel word holds a colour: where each 8-bit channel sits, and the bits always set
+// (an opaque alpha, say).
+struct PixelWordFormat {
+  int redShift = 16;
+  int greenShift = 8;
+  int blueShift = 0;
+  std::uint32_t fixedBits = 0xFF000000u;
+
+  constexpr std::uint32_t Word(std::uint32_t red, std::uint32_t green, std::uint32_t blue) const {
+    return fixedBits | (red << redShift) | (green << greenShift) | (blue << blueShift);
+  }
+  constexpr std::uint32_t Word(Colorref colour) const {
+    return Word(colour & 0xFFu, (colour >> 8) & 0xFFu, (colour >> 16) & 0xFFu);
+  }
+  // The format of a colour conversion, read off the words it gives for black, red, green and blue.
+  static PixelWordFormat FromSamples(std::uint32_t black, std::uint32_t red, std::uint32_t green,
+                                     std::uint32_t blue);
+};
+
+// The field's pixels: its top left word, and the words from one row to the next. Every word of
+// the field (width x height) must be writable, and the field under 2^32 words in all.
+struct FieldPixels {
+  std::uint32_t* origin = nullptr;
+  std::ptrdiff_t stride = 0;
+};
+
+class TextureBands {
+ public:
+  // Runs on each worker as it starts, with its band (1 to threads - 1): where it is pinned.
+  using WorkerStart = std::function<void(int band)>;
+
+  // threads counts the caller, which takes band 0; fewer than one is one. Should a worker fail to
+  // start, the pool works with those that did.
+  explicit TextureBands(int threads, const WorkerStart& onWorkerStart = {});
+  TextureBands(const TextureBands&) = delete;
+  TextureBands& operator=(const TextureBands&) = delete;
+  ~TextureBands();
+
+  int Threads() const { return m_nThreads; }
+
+  // Fills the fw x fh field with fill and writes the texture scattered from the generator's two
+  // values drawX and drawY, exactly as ScatterTextureFrom emits it. Returns when every band is done.
+  void FillAndScatter(FieldPixels field, const PixelWordFormat& format, std::int32_t fw, std::int32_t fh,
+                      std::int32_t drawX, std::int32_t drawY, Colorref fill);
+
+  // The threads worth using with this many cores free for the program: one per core, up to four.
+  static int ThreadsForCores(int cores);
+
+ private:
+  struct Entry {
+    std::uint32_t offset;  // from the field's origin
+    std::uint32_t word;
+  };
+  // One chunk of columns' pixels, sorted by band, each band's in the scatter's order.
+  struct Chunk {
+    std::int32_t firstColumn = 0;
+    std::int32_t endColumn = 0;
+    std::int64_t sumX = 0;  // how far the chunk's columns move x, modulo the field's width
+    std::int64_t sumY = 0;
+    std::size_t capacity = 0;  // entries each band may take
+    std::unique_ptr<Entry[]> entries;
+    std::vector<std::size_t> counts;  // by band
+  };
+
+  void WorkerLoop(int band);
+  void Work(int band);
+  void SumChunk(Chunk& chunk) const;
+  void SortChunk(Chunk& chunk, std::int32_t x, std::int32_t y);
+  void WriteBand(int band) const;
+  void PrepareJob();
+
+  int m_nThreads = 1;
+  std::vector<std::thread> m_workers;
+  std::unique_ptr<std::barrier<>> m_phases;
+  std::atomic<std::uint32_t> m_generation{0};  // bumped to start a job; workers wait on it
+  std::atomic<int> m_pending{0};               // workers still on the job
+  std::atomic<bool> m_stopping{false};
+
+  // The job, written by the caller before it starts the workers.
+  FieldPixels m_field;
+  PixelWordFormat m_format;
+  std::int32_t m_fw = 0;
+  std::int32_t m_fh = 0;
+  std::int32_t m_rows = 0;  // texture rows: ceil(fh / 2)
+  std::int32_t m_startX = 0;
+  std::int32_t m_startY = 0;
+  std::uint32_t m_fillWord = 0;
+  std::vector<std::int32_t> m_bandTops;  // by band, and the field's height at the end
+  std::vector<std::uint8_t> m_bandOfRow;
+  std::vector<Chunk> m_chunks;  // by band: chunk k is summed and sorted by band k's thread
+};
+
+}  // namespace game

@@ -3,9 +3,11 @@
 #include "paint/round_painter.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "game/field.h"
 #include "game/palette.h"
+#include "paint/field_texture.h"
 #include "paint/screen_rect.h"
 
 namespace {
@@ -13,6 +15,12 @@ namespace {
 constexpr UINT kCentred = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
 constexpr UINT kBottomLine = DT_SINGLELINE | DT_BOTTOM | DT_CENTER;
 constexpr UINT kTopLine = DT_SINGLELINE | DT_CENTER;
+
+// Whether left and right, side by side, are the whole of all.
+bool SideBySideCover(const game::Rect& left, const game::Rect& right, const game::Rect& all) {
+  return left.left == all.left && left.top == all.top && left.bottom == all.bottom && right.left == left.right &&
+         right.top == all.top && right.right == all.right && right.bottom == all.bottom;
+}
 
 }  // namespace
 
@@ -23,23 +31,23 @@ void RoundScreenPainter::DrawLine(const char* text, const game::Rect& box, UINT 
 
 void RoundScreenPainter::FillClient(const game::Rect& client) {
   m_dc.SetBkMode(TRANSPARENT);
-  const CRect rect = ToCRect(client);
-  m_dc.FillRect(&rect, &m_tools.brWhite);
+  m_client = client;
+  m_bClientFillWaits = true;
 }
 
 void RoundScreenPainter::FillPanel(const game::Rect& panel) {
+  m_panel = panel;
   const CRect rect = ToCRect(panel);
   m_dc.FillRect(&rect, &m_tools.brPanel);
 }
 
 void RoundScreenPainter::Texture(const game::Rect& field, std::int32_t drawX, std::int32_t drawY) {
-  CDC& dc = m_dc;
-  const LONG left = field.left;
-  const LONG top = field.top;
-  game::ScatterTextureFrom(field.right - field.left, field.bottom - field.top, drawX, drawY,
-                           [&dc, left, top](std::int32_t x, std::int32_t y, game::Colorref colour) {
-                             dc.SetPixel(left + x, top + y, colour);
-                           });
+  if (std::exchange(m_bClientFillWaits, false) && !SideBySideCover(field, m_panel, m_client)) {
+    const CRect client = ToCRect(m_client);
+    m_dc.FillRect(&client, &m_tools.brWhite);
+    FillPanel(m_panel);
+  }
+  FillAndScatterField(m_dc, field, drawX, drawY, m_tools.brWhite.GetColor());
 }
 
 void RoundScreenPainter::Dot(game::Point centre, std::span<const game::Point> pattern, game::Colorref colour) {

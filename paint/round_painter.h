@@ -10,9 +10,11 @@ class RoundScreenPainter final : public game::RoundPainter {
  public:
   RoundScreenPainter(CDC& dc, const ScreenTools& tools) : m_dc(dc), m_tools(tools) {}
 
+  // Each client pixel is filled once: the client's white waits for the texture, which fills the
+  // field white band by band, and is drawn first only where field and panel leave a gap.
   void FillClient(const game::Rect& client) override;
   void FillPanel(const game::Rect& panel) override;
-  // Scatters the texture straight into the surface, one inline pixel write per texture pixel.
+  // Fills the field white and scatters the texture into it (paint/field_texture.h).
   void Texture(const game::Rect& field, std::int32_t drawX, std::int32_t drawY) override;
   void Dot(game::Point centre, std::span<const game::Point> pattern, game::Colorref colour) override;
   void PanelTexts(const game::Rect& roundLabel, std::int32_t round, const game::Rect& scoreLabel,
@@ -28,4 +30,7 @@ class RoundScreenPainter final : public game::RoundPainter {
 
   CDC& m_dc;
   ScreenTools m_tools;
+  game::Rect m_client;  // the client whose white fill waits for the texture
+  game::Rect m_panel;
+  bool m_bClientFillWaits = false;
 };

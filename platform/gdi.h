@@ -73,6 +73,15 @@ class CDC {
     }
     return SetPixelThroughPainter(x, y, color);
   }
+  // A screen surface's own pixels, SurfacePixelOf words row after row, for a painter that sets a
+  // great many at once; bits is null on any other surface (the printer, the preview).
+  struct DirectPixels {
+    std::uint32_t* bits = nullptr;
+    std::ptrdiff_t stride = 0;  // words from one row to the next
+    int width = 0;
+    int height = 0;
+  };
+  DirectPixels GetDirectPixels() const { return {m_pBits, m_nBitsStride, m_nBitsWidth, m_nBitsHeight}; }
   // Later text uses this font; answers the font selected before (null for the surface's own).
   CFont* SelectObject(CFont* pFont);
   COLORREF SetTextColor(COLORREF color);

@@ -1,12 +1,14 @@
-// The banded texture: each thread sums and sorts one chunk of the scatter's columns, then fills
+// The banded texture: each thread traces and sorts one chunk of the scatter's columns, then fills
 // and writes its own band of rows from every chunk in column order.
 //
 // The scatter's steps depend only on the loop position, so a chunk of columns can be taken up
-// anywhere: a first pass sums how far each chunk moves x and y, which gives every chunk its start,
-// and a second sorts the chunk's pixels by band. Three phases, with a barrier between each.
+// anywhere: a first pass traces each chunk's positions from (0, 0), whose ends give every chunk its
+// true start, and a second moves them there and sorts them by band. Three phases, with a barrier
+// after each; one thread writes straight into the field instead.
 #include "game/texture_bands.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <system_error>
 
@@ -16,7 +18,7 @@ namespace game {
 
 namespace {
 
-constexpr int kMostThreads = 64;  // bands are kept in a byte per row
+constexpr int kMostThreads = 4;  // a small pool: each band's place in the sort is kept in a register
 
 // Walks the texture columns [firstColumn, endColumn) of a field with the given texture rows,
 // handing visit(i, stepX, stepY) each column's two row roots: the steps of x and y of its rows.
@@ -38,6 +40,18 @@ void WalkColumns(std::int32_t fw, std::int32_t fh, std::int32_t rows, std::int32
 }
 
 }  // namespace
+
+void TextureBands::SpinBarrier::ArriveAndWait() {
+  const std::uint32_t phase = m_phase.load(std::memory_order_acquire);
+  if (m_arrived.fetch_add(1, std::memory_order_acq_rel) + 1 == m_count) {
+    m_arrived.store(0, std::memory_order_relaxed);
+    m_phase.fetch_add(1, std::memory_order_release);
+    return;
+  }
+  for (int spins = 1; m_phase.load(std::memory_order_acquire) == phase; ++spins) {
+    if (spins % 1024 == 0) std::this_thread::yield();  // a busy machine may have put a band aside
+  }
+}
 
 PixelWordFormat PixelWordFormat::FromSamples(std::uint32_t black, std::uint32_t red, std::uint32_t green,
                                              std::uint32_t blue) {
@@ -61,7 +75,7 @@ TextureBands::TextureBands(int threads, const WorkerStart& onWorkerStart) {
     }
   }
   m_nThreads = static_cast<int>(m_workers.size()) + 1;
-  m_phases = std::make_unique<std::barrier<>>(m_nThreads);
+  m_phases.m_count = m_nThreads;
   m_chunks.resize(static_cast<std::size_t>(m_nThreads));
   m_bandTops.resize(static_cast<std::size_t>(m_nThreads) + 1);
 }
@@ -80,7 +94,6 @@ void TextureBands::WorkerLoop(int band) {
     seen = m_generation.load(std::memory_order_acquire);
     if (m_stopping.load(std::memory_order_relaxed)) return;
     Work(band);
-    if (m_pending.fetch_sub(1, std::memory_order_acq_rel) == 1) m_pending.notify_one();
   }
 }
 
@@ -95,17 +108,28 @@ void TextureBands::FillAndScatter(FieldPixels field, const PixelWordFormat& form
   m_startX = drawX % fw;
   m_startY = drawY % fh;
   m_fillWord = format.Word(fill);
+  TableChannels(format);
+  if (m_nThreads == 1) {  // one band: straight into the field, as the scatter makes the pixels
+    for (std::int32_t y = 0; y < fh; ++y) std::fill_n(field.origin + y * field.stride, fw, m_fillWord);
+    ScatterTextureFrom(fw, fh, drawX, drawY, [this, &field](std::int32_t x, std::int32_t y, Colorref colour) {
+      field.origin[y * field.stride + x] = WordOf(colour, colour >> 8, colour >> 16);
+    });
+    return;
+  }
   PrepareJob();
 
-  if (m_nThreads > 1) {
-    m_pending.store(m_nThreads - 1, std::memory_order_relaxed);
-    m_generation.fetch_add(1, std::memory_order_release);
-    m_generation.notify_all();
-  }
-  Work(0);
-  for (int left = m_pending.load(std::memory_order_acquire); left != 0;
-       left = m_pending.load(std::memory_order_acquire)) {
-    m_pending.wait(left, std::memory_order_acquire);
+  m_generation.fetch_add(1, std::memory_order_release);
+  m_generation.notify_all();
+  Work(0);  // returns once every band is written
+}
+
+void TextureBands::TableChannels(const PixelWordFormat& format) {
+  if (format == m_tabledFormat && m_redWords[0] == format.fixedBits) return;
+  m_tabledFormat = format;
+  for (std::uint32_t value = 0; value < 256; ++value) {
+    m_redWords[value] = format.fixedBits | (value << format.redShift);
+    m_greenWords[value] = value << format.greenShift;
+    m_blueWords[value] = value << format.blueShift;
   }
 }
 
@@ -126,6 +150,7 @@ void TextureBands::PrepareJob() {
     chunk.endColumn = static_cast<std::int32_t>(columns * std::int64_t{k + 1} / threads);
     const auto pixels = static_cast<std::size_t>(chunk.endColumn - chunk.firstColumn) * m_rows;
     if (chunk.capacity < pixels) {
+      chunk.positions = std::make_unique_for_overwrite<Position[]>(pixels);
       chunk.entries = std::make_unique_for_overwrite<Entry[]>(pixels * static_cast<std::size_t>(m_nThreads));
       chunk.capacity = pixels;
     }
@@ -138,65 +163,83 @@ void TextureBands::Work(int band) {
     std::fill_n(m_field.origin + y * m_field.stride, m_fw, m_fillWord);
   }
   Chunk& chunk = m_chunks[band];
-  SumChunk(chunk);
-  m_phases->arrive_and_wait();
+  TraceChunk(chunk);
+  m_phases.ArriveAndWait();
 
-  std::int64_t x = m_startX;
+  std::int64_t x = m_startX;  // where the chunks before this one leave the scan
   std::int64_t y = m_startY;
   for (int k = 0; k < band; ++k) {
-    x += m_chunks[k].sumX;
-    y += m_chunks[k].sumY;
+    x += m_chunks[k].endX;
+    y += m_chunks[k].endY;
   }
   SortChunk(chunk, static_cast<std::int32_t>(x % m_fw), static_cast<std::int32_t>(y % m_fh));
-  m_phases->arrive_and_wait();
+  m_phases.ArriveAndWait();
 
   WriteBand(band);
+  m_phases.ArriveAndWait();
 }
 
-void TextureBands::SumChunk(Chunk& chunk) const {
-  std::int64_t sumX = 0;
-  std::int64_t sumY = 0;
-  const std::int32_t rows = m_rows;
-  WalkColumns(m_fw, m_fh, rows, chunk.firstColumn, chunk.endColumn,
-              [&](std::int32_t, const detail::RowRoots& stepX, const detail::RowRoots& stepY) {
-                std::int64_t columnX = 0;
-                std::int64_t columnY = 0;
-                for (std::int32_t r = 0; r < rows; ++r) {
-                  columnX += stepX[r];
-                  columnY += stepY[r];
-                }
-                sumX = (sumX + columnX) % m_fw;
-                sumY = (sumY + columnY) % m_fh;
-              });
-  chunk.sumX = sumX;
-  chunk.sumY = sumY;
-}
-
-void TextureBands::SortChunk(Chunk& chunk, std::int32_t x, std::int32_t y) {
+void TextureBands::TraceChunk(Chunk& chunk) const {
   const std::int32_t fw = m_fw;
   const std::int32_t fh = m_fh;
   const std::int32_t rows = m_rows;
-  const std::ptrdiff_t stride = m_field.stride;
-  const PixelWordFormat format = m_format;
-  const std::uint8_t* bandOfRow = m_bandOfRow.data();
-  std::vector<Entry*> next(static_cast<std::size_t>(m_nThreads));
-  for (int band = 0; band < m_nThreads; ++band) next[band] = chunk.entries.get() + band * chunk.capacity;
-  Entry** out = next.data();
+  Position* out = chunk.positions.get();
+  std::int32_t x = 0;
+  std::int32_t y = 0;
   WalkColumns(fw, fh, rows, chunk.firstColumn, chunk.endColumn,
-              [&](std::int32_t i, const detail::RowRoots& stepX, const detail::RowRoots& stepY) {
-                const auto column = static_cast<std::uint32_t>(i);  // unsigned: only the low byte counts
+              [&](std::int32_t, const detail::RowRoots& stepX, const detail::RowRoots& stepY) {
                 for (std::int32_t r = 0; r < rows; ++r) {
                   x += stepX[r];
                   x -= x >= fw ? fw : 0;
                   y += stepY[r];
                   y -= y >= fh ? fh : 0;
-                  const auto j = static_cast<std::uint32_t>(2 * r);
-                  const std::uint32_t word = format.Word((j + 2 * column) & 0xFFu, j & 0xFFu, (column * j) & 0xFFu);
-                  *out[bandOfRow[y]]++ = Entry{static_cast<std::uint32_t>(y * stride + x), word};
+                  *out++ = Position{x, y};
                 }
               });
+  chunk.endX = x;
+  chunk.endY = y;
+}
+
+void TextureBands::SortChunk(Chunk& chunk, std::int32_t startX, std::int32_t startY) {
+  const std::int32_t fw = m_fw;
+  const std::int32_t fh = m_fh;
+  const std::int32_t rows = m_rows;
+  const std::ptrdiff_t stride = m_field.stride;
+  const std::uint8_t* bandOfRow = m_bandOfRow.data();
+  // Where each band's next entry goes, picked and moved on without an indexed load or store: a
+  // table in memory would make each pixel wait on the one before.
+  std::array<std::uintptr_t, kMostThreads> next{};
   for (int band = 0; band < m_nThreads; ++band) {
-    chunk.counts[band] = static_cast<std::size_t>(next[band] - (chunk.entries.get() + band * chunk.capacity));
+    next[band] = reinterpret_cast<std::uintptr_t>(chunk.entries.get() + band * chunk.capacity);
+  }
+  std::vector<Entry> column(static_cast<std::size_t>(rows));
+  std::vector<std::uint8_t> bands(static_cast<std::size_t>(rows));
+  const Position* traced = chunk.positions.get();
+  for (std::int32_t c = chunk.firstColumn; c < chunk.endColumn; ++c, traced += rows) {
+    // The column's pixels moved to their start and coloured, a loop the compiler can widen...
+    const auto i = static_cast<std::uint32_t>(2 * c);  // unsigned: only the low byte counts
+    for (std::int32_t r = 0; r < rows; ++r) {
+      std::int32_t x = traced[r].x + startX;
+      x -= x >= fw ? fw : 0;
+      std::int32_t y = traced[r].y + startY;
+      y -= y >= fh ? fh : 0;
+      const auto j = static_cast<std::uint32_t>(2 * r);
+      column[r] = Entry{static_cast<std::uint32_t>(y * stride + x),
+                        WordOf(j + 2 * i, j, i * j)};
+      bands[r] = bandOfRow[y];
+    }
+    // ...then dealt out to the bands in the scatter's order.
+    for (std::int32_t r = 0; r < rows; ++r) {
+      const unsigned band = bands[r];
+      std::uintptr_t out = next[0];
+      for (unsigned k = 1; k < kMostThreads; ++k) out ^= (next[k] ^ out) & -std::uintptr_t{band == k};
+      *reinterpret_cast<Entry*>(out) = column[r];
+      for (unsigned k = 0; k < kMostThreads; ++k) next[k] += sizeof(Entry) & -std::uintptr_t{band == k};
+    }
+  }
+  for (int band = 0; band < m_nThreads; ++band) {
+    chunk.counts[band] = static_cast<std::size_t>(reinterpret_cast<Entry*>(next[band]) -
+                                                  (chunk.entries.get() + band * chunk.capacity));
   }
 }
 

@@ -3,8 +3,8 @@
 // the scatter makes them, so a later pixel on the same place still wins.
 #pragma once
 
+#include <array>
 #include <atomic>
-#include <barrier>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +32,8 @@ struct PixelWordFormat {
   // The format of a colour conversion, read off the words it gives for black, red, green and blue.
   static PixelWordFormat FromSamples(std::uint32_t black, std::uint32_t red, std::uint32_t green,
                                      std::uint32_t blue);
+
+  friend bool operator==(const PixelWordFormat&, const PixelWordFormat&) = default;
 };
 
 // The field's pixels: its top left word, and the words from one row to the next. Every word of
@@ -68,29 +70,47 @@ class TextureBands {
     std::uint32_t offset;  // from the field's origin
     std::uint32_t word;
   };
-  // One chunk of columns' pixels, sorted by band, each band's in the scatter's order.
+  struct Position {
+    std::int32_t x;
+    std::int32_t y;
+  };
+  // One chunk of columns' pixels: traced from (0, 0), then sorted by band, each band's in the
+  // scatter's order.
   struct Chunk {
     std::int32_t firstColumn = 0;
     std::int32_t endColumn = 0;
-    std::int64_t sumX = 0;  // how far the chunk's columns move x, modulo the field's width
-    std::int64_t sumY = 0;
-    std::size_t capacity = 0;  // entries each band may take
+    std::int32_t endX = 0;  // where the trace ends: how far the chunk moves the scan
+    std::int32_t endY = 0;
+    std::size_t capacity = 0;  // the chunk's pixels: the entries each band may take
+    std::unique_ptr<Position[]> positions;
     std::unique_ptr<Entry[]> entries;
     std::vector<std::size_t> counts;  // by band
   };
 
   void WorkerLoop(int band);
   void Work(int band);
-  void SumChunk(Chunk& chunk) const;
-  void SortChunk(Chunk& chunk, std::int32_t x, std::int32_t y);
+  void TraceChunk(Chunk& chunk) const;
+  void SortChunk(Chunk& chunk, std::int32_t startX, std::int32_t startY);
   void WriteBand(int band) const;
   void PrepareJob();
+  void TableChannels(const PixelWordFormat& format);
+  std::uint32_t WordOf(std::uint32_t red, std::uint32_t green, std::uint32_t blue) const {
+    return m_redWords[red & 0xFFu] | m_greenWords[green & 0xFFu] | m_blueWords[blue & 0xFFu];
+  }
+
+  // Where the threads of a job meet between its phases. They spin: each is on a core of its own
+  // for a phase well under a millisecond long, and waking a sleeping thread can take longer.
+  struct SpinBarrier {
+    void ArriveAndWait();
+    int m_count = 1;
+    std::atomic<int> m_arrived{0};
+    std::atomic<std::uint32_t> m_phase{0};
+  };
 
   int m_nThreads = 1;
   std::vector<std::thread> m_workers;
-  std::unique_ptr<std::barrier<>> m_phases;
-  std::atomic<std::uint32_t> m_generation{0};  // bumped to start a job; workers wait on it
-  std::atomic<int> m_pending{0};               // workers still on the job
+  SpinBarrier m_phases;
+  std::atomic<std::uint32_t> m_generation{0};  // bumped to start a job; workers sleep on it
   std::atomic<bool> m_stopping{false};
 
   // The job, written by the caller before it starts the workers.
@@ -102,6 +122,12 @@ class TextureBands {
   std::int32_t m_startX = 0;
   std::int32_t m_startY = 0;
   std::uint32_t m_fillWord = 0;
+  // Each channel's 256 values as parts of a word, red's with the fixed bits: a texture pixel's
+  // word is three looked-up parts or-ed, cheaper than three shifts by amounts known only now.
+  PixelWordFormat m_tabledFormat;
+  std::array<std::uint32_t, 256> m_redWords{};
+  std::array<std::uint32_t, 256> m_greenWords{};
+  std::array<std::uint32_t, 256> m_blueWords{};
   std::vector<std::int32_t> m_bandTops;  // by band, and the field's height at the end
   std::vector<std::uint8_t> m_bandOfRow;
   std::vector<Chunk> m_chunks;  // by band: chunk k is summed and sorted by band k's thread

@@ -4,7 +4,9 @@
 #include <map>
 #include <memory>
 
+#include <QBackingStore>
 #include <QImage>
+#include <QRegion>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -22,8 +24,14 @@ struct CWnd::Window {
   void FollowClientSize();
   // Raises a paint request if the window is shown.
   void RequestPaint();
+  // Called as the outermost surface opens: from now on the pixels may be written.
+  void BeginFrame();
   // Called as the outermost open surface goes: shows the surface on the screen as one frame.
   void ShowFrame();
+  // Puts this part of the surface on the screen again, as it is.
+  void ShowAgain(const QRegion& region);
+  // Lets go of the backing store once the widget is gone and no surface is open on it.
+  void ReleaseStore();
   // Whether the screen may show the surface now: no surface is open on it, or a modal loop runs
   // inside a handler that drew (what it drew is then shown, as the window system would).
   bool SurfaceShowable() const { return openSurfaces == 0 || modalLoops > 0; }
@@ -33,6 +41,10 @@ struct CWnd::Window {
 
   CWnd* owner;                     // null once the window is destroyed
   WindowWidget* widget = nullptr;  // null once the window is destroyed
+  // A child window's own backing store, whose image is the surface itself: what is drawn is what
+  // the window system is given, with no copy in between. Top-level windows, which hold Qt's own
+  // widgets (a menu bar), keep an image of their own that their paint event copies.
+  std::unique_ptr<QBackingStore> store;
   QImage surface;                  // what the CDCs draw on; null for an empty client area
   QSize clientSize;                // the size the surface was made for
   int openSurfaces = 0;
@@ -48,12 +60,15 @@ class WindowWidget final : public QWidget {
   WindowWidget(CWnd::Window& window, QWidget* parent);
   ~WindowWidget() override;
   void ForgetWindow() { m_pWindow = nullptr; }
+  // A child window is painted on the screen by the layer alone, from its own backing store.
+  QPaintEngine* paintEngine() const override;
   // The CWnd the widget stands for; null once the window is destroyed.
   CWnd* OwnerWnd() const { return m_pWindow != nullptr ? m_pWindow->owner : nullptr; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -69,6 +84,7 @@ class WindowWidget final : public QWidget {
   CWnd::Window* m_pWindow;              // null once the window is destroyed
   QPointer<QWindow> m_pWatchedWindow;   // a top-level's window-system window
   bool m_bPaintAwaitsExpose = false;    // a show or resize asked for paint ahead of its expose
+  bool m_bWasExposed = false;           // a child's window was on the screen at its last expose
 };
 
 // The layer's way into a CWnd's private parts.

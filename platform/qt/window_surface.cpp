@@ -1,5 +1,7 @@
 // A window's retained surface: remade with the client size, drawn at once by CClientDC and
-// CPaintDC, and shown on the screen as one frame when the outermost of them is released.
+// CPaintDC, and shown on the screen as one frame when the outermost of them is released. A child
+// window's surface is the image of its own backing store, which the window system is given as it is.
+#include <QPaintDevice>
 #include <QPainter>
 
 #include "platform/qt/message_queue_p.h"
@@ -10,6 +12,21 @@ struct WindowSurfaceHold::PixelView {
   QImage image;  // over the window surface's pixels, not a copy of them
 };
 
+namespace {
+
+// The image of a backing store, as the layer draws on it; null when it is not a plain image.
+QImage* StoreImage(QBackingStore& store) {
+  QPaintDevice* device = store.paintDevice();
+  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                      format == QImage::Format_ARGB32_Premultiplied;
+  return direct && image->devicePixelRatio() == 1.0 ? image : nullptr;
+}
+
+}  // namespace
+
 void CWnd::Window::FollowClientSize() {
   if (widget == nullptr) return;
   const QSize size = widget->size();
@@ -18,14 +35,28 @@ void CWnd::Window::FollowClientSize() {
     resizeWaiting = true;
     return;
   }
+  QImage kept = store != nullptr ? surface.copy() : surface;  // the store's pixels go with its resize
   QImage remade;
   if (!size.isEmpty()) {
-    remade = QImage(size, QImage::Format_RGB32);  // null if it cannot be had: nothing is drawn
-    remade.fill(Qt::white);
-    if (!remade.isNull() && !surface.isNull()) {
-      QPainter painter(&remade);
-      painter.drawImage(0, 0, surface);
+    if (store == nullptr && widget->parentWidget() != nullptr && widget->windowHandle() != nullptr) {
+      store = std::make_unique<QBackingStore>(widget->windowHandle());
     }
+    if (store != nullptr) {
+      store->resize(size);
+      if (QImage* image = StoreImage(*store)) {
+        remade = QImage(image->bits(), image->width(), image->height(), image->bytesPerLine(), image->format());
+      } else {
+        store.reset();  // a store that is no image of ours to write: the surface is an image of its own
+      }
+    }
+    if (store == nullptr) remade = QImage(size, QImage::Format_RGB32);  // null if it cannot be had
+    remade.fill(Qt::white);
+    if (!remade.isNull() && !kept.isNull()) {
+      QPainter painter(&remade);
+      painter.drawImage(0, 0, kept);
+    }
+  } else {
+    store.reset();
   }
   surface = std::move(remade);
   clientSize = size;
@@ -36,19 +67,42 @@ void CWnd::Window::RequestPaint() {
   if (widget != nullptr && widget->isVisible()) message_queue::RequestPaint(this);
 }
 
+void CWnd::Window::BeginFrame() {
+  // The window system may still be reading what was shown last: the store waits for it.
+  if (store != nullptr && !surface.isNull()) store->beginPaint(QRect(QPoint(), surface.size()));
+}
+
 void CWnd::Window::ShowFrame() {
+  if (store != nullptr && !surface.isNull()) store->endPaint();
   if (resizeWaiting) {
     resizeWaiting = false;
     FollowClientSize();
   }
-  if (widget != nullptr) widget->repaint();
+  if (store != nullptr) {
+    ShowAgain(QRect(QPoint(), surface.size()));
+  } else if (widget != nullptr) {
+    widget->repaint();
+  }
+  ReleaseStore();
+}
+
+void CWnd::Window::ShowAgain(const QRegion& region) {
+  if (store != nullptr && widget != nullptr && widget->isVisible() && !surface.isNull()) {
+    store->flush(region & QRect(QPoint(), surface.size()));
+  }
+}
+
+void CWnd::Window::ReleaseStore() {
+  if (widget != nullptr || openSurfaces > 0) return;
+  surface = QImage();
+  store.reset();
 }
 
 WindowSurfaceHold::WindowSurfaceHold(CWnd* pWnd)
     : m_pHeldWindow(pWnd != nullptr ? WindowDispatch::WindowOf(*pWnd) : nullptr),
       m_pPixels(std::make_unique<PixelView>()) {
   if (m_pHeldWindow == nullptr) return;
-  ++m_pHeldWindow->openSurfaces;
+  if (m_pHeldWindow->openSurfaces++ == 0) m_pHeldWindow->BeginFrame();
   QImage& surface = m_pHeldWindow->surface;
   if (surface.isNull()) return;
   m_pPixels->image = QImage(surface.bits(), surface.width(), surface.height(), surface.bytesPerLine(),

@@ -1,8 +1,9 @@
 // The widget behind a window: Qt's input, show, resize, expose and timer events go in, the
-// window's messages and paint requests come out; its paint event only copies the surface.
+// window's messages and paint requests come out; its paint event only shows the surface again.
 #include <utility>
 
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -67,17 +68,35 @@ WPARAM MouseKeysOf(const QMouseEvent& event) {
 WindowWidget::WindowWidget(CWnd::Window& window, QWidget* parent) : QWidget(parent), m_pWindow(&window) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // the paint event covers every pixel
   setFocusPolicy(Qt::StrongFocus);
+  if (parent != nullptr) {  // a window of its own in the window system, painted from its own store
+    setAttribute(Qt::WA_DontCreateNativeAncestors);
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_PaintOnScreen);
+    winId();
+  }
 }
 
 WindowWidget::~WindowWidget() {
   // Deleted by Qt along with its parent: the CWnd loses its window as well.
-  if (m_pWindow != nullptr && m_pWindow->owner != nullptr) WindowDispatch::Detach(*m_pWindow->owner);
+  if (m_pWindow == nullptr || m_pWindow->owner == nullptr) return;
+  const std::shared_ptr<CWnd::Window> window = WindowDispatch::WindowOf(*m_pWindow->owner);
+  WindowDispatch::Detach(*window->owner);
+  window->ReleaseStore();  // before the window-system window it shows on goes
 }
 
-void WindowWidget::paintEvent(QPaintEvent* /*event*/) {
+QPaintEngine* WindowWidget::paintEngine() const {
+  return testAttribute(Qt::WA_PaintOnScreen) ? nullptr : QWidget::paintEngine();
+}
+
+void WindowWidget::paintEvent(QPaintEvent* event) {
   // While a surface is open the screen keeps the last frame it was given (the paint is opaque,
   // so Qt leaves those pixels alone): a half-drawn surface is never shown.
   if (m_pWindow != nullptr && !m_pWindow->SurfaceShowable()) return;
+  if (m_pWindow != nullptr && m_pWindow->store != nullptr) {
+    m_pWindow->ShowAgain(event->region());  // the store holds the frame: no copy, no OnDraw
+    return;
+  }
+  if (testAttribute(Qt::WA_PaintOnScreen)) return;  // an empty child: nothing to show
   QPainter painter(this);
   const QImage* surface = m_pWindow != nullptr ? &m_pWindow->surface : nullptr;
   if (surface == nullptr || surface->size() != size()) painter.fillRect(rect(), Qt::white);
@@ -86,9 +105,15 @@ void WindowWidget::paintEvent(QPaintEvent* /*event*/) {
 
 void WindowWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  // The window system exposes a top-level after resizing it; this resize's paint request covers that.
-  if (isWindow() && isVisible()) m_bPaintAwaitsExpose = true;
+  // The window system exposes a window after resizing it; this resize's paint request covers that.
+  if (isVisible()) m_bPaintAwaitsExpose = true;
   if (m_pWindow != nullptr) m_pWindow->FollowClientSize();
+}
+
+void WindowWidget::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // Some window systems expose a child window they move; the move asks for no paint.
+  if (!isWindow() && isVisible()) m_bPaintAwaitsExpose = true;
 }
 
 void WindowWidget::showEvent(QShowEvent* event) {
@@ -98,6 +123,7 @@ void WindowWidget::showEvent(QShowEvent* event) {
     m_bPaintAwaitsExpose = true;  // the expose that follows the show asks for no second paint
     RequestPaintOfTree();
   } else if (m_pWindow != nullptr) {
+    WatchExposes();  // a child is a window of its own in the window system, uncovered on its own
     m_pWindow->RequestPaint();
   }
 }
@@ -138,8 +164,17 @@ bool WindowWidget::focusNextPrevChild(bool /*next*/) { return false; }
 
 bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_pWatchedWindow && event->type() == QEvent::Expose) {
-    const bool covered = std::exchange(m_bPaintAwaitsExpose, false);
-    if (!covered && m_pWatchedWindow->isExposed()) RequestPaintOfTree();
+    if (isWindow()) {
+      const bool covered = std::exchange(m_bPaintAwaitsExpose, false);
+      if (!covered && m_pWatchedWindow->isExposed()) RequestPaintOfTree();
+    } else {
+      // A child's expose asks for paint when it was on the screen already (another window
+      // uncovered it); the one that puts it on the screen follows a show, which asked already,
+      // and the one after a resize or a move is covered by the paint that asked for.
+      const bool wasExposed = std::exchange(m_bWasExposed, m_pWatchedWindow->isExposed());
+      const bool covered = std::exchange(m_bPaintAwaitsExpose, false);
+      if (wasExposed && m_bWasExposed && !covered) RequestPaintOfTree();
+    }
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -70,11 +70,13 @@ class RecordingWnd : public CWnd {
   }
 };
 
-// A pixel as the screen shows it: from the top-level window's backing store, not a fresh render.
+// A pixel as the screen shows it: from what the window system was given for the window (a child
+// window's own, or its top-level's), not a fresh render.
 QRgb ScreenPixel(const CWnd& wnd, int x, int y) {
   QWidget* widget = WidgetOf(wnd);
-  const QPoint at = widget->mapTo(widget->window(), QPoint(x, y));
-  QWindow* window = widget->window()->windowHandle();
+  QWidget* shown = widget->windowHandle() != nullptr ? widget : widget->window();
+  const QPoint at = widget->mapTo(shown, QPoint(x, y));
+  QWindow* window = shown->windowHandle();
   return window->screen()->grabWindow(window->winId(), at.x(), at.y(), 1, 1).toImage().pixel(0, 0);
 }
 
@@ -175,6 +177,26 @@ class WindowTest : public QObject {
     }
     QVERIFY(DrainMessages());
     QCOMPARE(wnd.Count(WM_PAINT), 0);
+  }
+
+  // A child is a window of its own in the window system: uncovered alone, it alone asks for paint;
+  // the expose that first puts it on the screen asks for nothing beyond its show's one paint.
+  void uncoveredChildPaintsItself() {
+    RecordingWnd top;
+    QVERIFY(ShowSettled(top, CRect(0, 0, 300, 200)));
+    RecordingWnd child;
+    QVERIFY(child.Create("child", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 60), &top));
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(child)->windowHandle()));
+    QVERIFY(DrainMessages());
+    QCOMPARE(child.Count(WM_PAINT), 1);
+    child.received.clear();
+    top.received.clear();
+
+    QExposeEvent uncovered(QRegion(0, 0, 20, 20));
+    QCoreApplication::sendEvent(WidgetOf(child)->windowHandle(), &uncovered);
+    QVERIFY(DrainMessages());
+    QCOMPARE(child.Count(WM_PAINT), 1);
+    QCOMPARE(top.Count(WM_PAINT), 0);
   }
 
   // A new client size remakes the surface (what fits kept, the rest white) and asks for paint;

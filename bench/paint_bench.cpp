@@ -1,12 +1,14 @@
-// Times a whole round screen painted by the game view into its offscreen window surface, against
-// the same screen drawn with one QPainter call per texture pixel and the bare write of its pixels.
+// Times a whole round screen painted by the game view into its window surface and shown, warm and
+// with cold caches, against the same screen drawn with one QPainter call per texture pixel and
+// shown the same way (a backing store's flush), and against the bare write of its pixels.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QPainter>
+#include <QWindow>
 #include <cstdint>
 #include <vector>
 
@@ -72,22 +74,59 @@ void BM_PaintRound(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * TexturePixelCount(field.right, field.bottom));
 }
 
+// Writes through a buffer twice the size of the last-level cache, so that the next round screen
+// finds nothing of its own in any cache, as after the seconds a player takes over a round.
+class CacheEvictor {
+ public:
+  void Evict() {
+    for (std::size_t k = 0; k < m_bytes.size(); k += 64) m_bytes[k] = static_cast<char>(m_bytes[k] + 1);
+    benchmark::DoNotOptimize(m_bytes.data());
+    benchmark::ClobberMemory();
+  }
+
+ private:
+  std::vector<char> m_bytes = std::vector<char>(std::size_t{64} << 20);
+};
+
+// The round screen as a real round meets it: caches evicted before each paint.
+void BM_PaintRoundCold(benchmark::State& state) {
+  const auto width = static_cast<int>(state.range(0));
+  const auto height = static_cast<int>(state.range(1));
+  ViewInRound screen(width, height);
+  CacheEvictor evictor;
+  for (auto _ : state) {
+    state.PauseTiming();
+    evictor.Evict();
+    state.ResumeTiming();
+    screen.view.PaintRound(0);
+  }
+  const game::Rect field = game::ComputeLayout({0, 0, width, height}).field;
+  state.SetItemsProcessed(state.iterations() * TexturePixelCount(field.right, field.bottom));
+}
+
 // The same screen as a program draws it that sets each pixel through the window system: one
-// QPainter call per texture and dot pixel, besides the same fills and texts.
+// QPainter call per texture and dot pixel, besides the same fills and texts, into a window's
+// backing store that is then flushed, as the game view's is.
 void BM_DrawPointScreen(benchmark::State& state) {
   const auto width = static_cast<int>(state.range(0));
   const auto height = static_cast<int>(state.range(1));
   const game::ScreenLayout layout = game::ComputeLayout({0, 0, width, height});
   const std::int64_t clientArea = static_cast<std::int64_t>(width) * height;
-  QImage image(width, height, QImage::Format_RGB32);
+  QWindow window;
+  window.resize(width, height);
+  window.show();
+  QBackingStore store(&window);
+  store.resize(QSize(width, height));
+  const QRect all(0, 0, width, height);
   QFont panelFont("Arial");
   panelFont.setBold(true);
   panelFont.setPixelSize(game::FontHeights(height).panel);
   game::GameRandom random;
   random.Seed(kSeed);
   for (auto _ : state) {
-    QPainter painter(&image);
-    painter.fillRect(image.rect(), ToQColor(game::kClientWhite));
+    store.beginPaint(all);
+    QPainter painter(store.paintDevice());
+    painter.fillRect(all, ToQColor(game::kClientWhite));
     painter.fillRect(ToQRect(layout.panel), ToQColor(game::kPanelYellow));
     game::ScatterTexture(layout.field.right, layout.field.bottom, random,
                          [&painter](std::int32_t x, std::int32_t y, game::Colorref c) {
@@ -105,6 +144,8 @@ void BM_DrawPointScreen(benchmark::State& state) {
     painter.drawText(ToQRect(layout.scoreLabel), Qt::AlignCenter, "Score");
     painter.drawText(ToQRect(layout.scoreValue), Qt::AlignCenter, "0");
     painter.end();
+    store.endPaint();
+    store.flush(all);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * TexturePixelCount(layout.field.right, layout.field.bottom));
@@ -119,12 +160,14 @@ void BM_BareWrite(benchmark::State& state) {
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
   for (auto _ : state) {
     texture.WriteInto(pixels);
+    benchmark::DoNotOptimize(pixels.data());
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * TexturePixelCount(field.right, field.bottom));
 }
 
 BENCHMARK(BM_PaintRound)->Args({1920, 1030})->Args({1024, 700})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintRoundCold)->Args({1920, 1030})->Args({1024, 700})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPointScreen)->Args({1920, 1030})->Args({1024, 700})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareWrite)->Args({1920, 1030})->Args({1024, 700})->Unit(benchmark::kMillisecond);
 
@@ -137,7 +180,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter({{"PaintRound / one QPainter call per pixel", "BM_PaintRound", "BM_DrawPointScreen"},
-                          {"PaintRound / bare write", "BM_PaintRound", "BM_BareWrite"}});
+                          {"PaintRound / bare write", "BM_PaintRound", "BM_BareWrite"},
+                          {"PaintRound cold / warm", "BM_PaintRoundCold", "BM_PaintRound"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -1,13 +1,16 @@
 // The application's profile in a per-user INI file, and the recent-file list kept in it.
 #include <algorithm>
-#include <memory>
+#include <iostream>
+#include <optional>
+#include <set>
 #include <string>
 
-#include <QSettings>
+#include <QFile>
 #include <QStandardPaths>
 #include <QString>
 
 #include "platform/qt/full_path_p.h"
+#include "platform/qt/profile_file_p.h"
 #include "platform/qt/text_p.h"
 #include "platform/winapp.h"
 
@@ -19,18 +22,35 @@ const char* const kPreviewPagesEntry = "PreviewPages";
 
 // <config>/<key>/<name>.ini, or <config>/<name>.ini without a key; <config> follows
 // XDG_CONFIG_HOME, read anew each time.
-std::unique_ptr<QSettings> OpenProfile(const char* lpszRegistryKey, const char* lpszAppName) {
+std::string ProfilePath(const char* lpszRegistryKey, const char* lpszAppName) {
   QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   if (lpszRegistryKey != nullptr && *lpszRegistryKey != '\0') path += u'/' + TextFromBytes(lpszRegistryKey);
   path += u'/' + TextFromBytes(lpszAppName) + QStringLiteral(".ini");
-  return std::make_unique<QSettings>(path, QSettings::IniFormat);
+  return QFile::encodeName(path).toStdString();
 }
 
-QString KeyOf(const char* lpszSection, const char* lpszEntry) {
-  return TextFromBytes(lpszSection) + u'/' + TextFromBytes(lpszEntry);
+// Each message once a run: the profile is read and written many times.
+void SayOnce(const char* lpszAppName, const std::string& message) {
+  static std::set<std::string> said;
+  if (said.insert(message).second) std::cerr << (lpszAppName != nullptr ? lpszAppName : "") << ": " << message << ".\n";
 }
 
-CString RecentFileEntry(std::size_t index) { return CString("File") + CString(std::to_string(index + 1)); }
+ProfileFile LoadProfile(const char* lpszRegistryKey, const char* lpszAppName) {
+  ProfileFile profile = ProfileFile::Load(ProfilePath(lpszRegistryKey, lpszAppName));
+  if (profile.Problem()) SayOnce(lpszAppName, "the settings file " + *profile.Problem() + "; it is left alone");
+  return profile;
+}
+
+BOOL SaveProfile(ProfileFile& profile, const char* lpszAppName) {
+  if (profile.Problem()) return FALSE;  // said when it was read
+  if (const std::optional<std::string> failure = profile.Save()) {
+    SayOnce(lpszAppName, "the settings were not saved: " + *failure);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+std::string RecentFileEntry(std::size_t index) { return "File" + std::to_string(index + 1); }
 
 }  // namespace
 
@@ -42,55 +62,55 @@ void CWinApp::SetRegistryKey(const char* lpszRegistryKey) {
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
   m_nMaxMRU = nMaxMRU;
   m_recentFiles.clear();
+  const ProfileFile profile = LoadProfile(m_pszRegistryKey, m_pszAppName);
   for (std::size_t i = 0; i < nMaxMRU; ++i) {
-    const CString path = GetProfileString(kRecentFileSection, RecentFileEntry(i));
-    if (!path.IsEmpty()) m_recentFiles.push_back(path);
+    const std::optional<std::string> path = profile.Get(kRecentFileSection, RecentFileEntry(i));
+    if (path && !path->empty()) m_recentFiles.emplace_back(*path);
   }
   m_nNumPreviewPages = GetProfileInt(kSettingsSection, kPreviewPagesEntry, 0);
 }
 
 int CWinApp::ExitInstance() {
+  ProfileFile profile = LoadProfile(m_pszRegistryKey, m_pszAppName);
   if (m_nMaxMRU > 0) {
-    WriteProfileString(kRecentFileSection, nullptr, nullptr);
+    profile.RemoveSection(kRecentFileSection);
     for (std::size_t i = 0; i < m_recentFiles.size(); ++i) {
-      WriteProfileString(kRecentFileSection, RecentFileEntry(i), m_recentFiles[i]);
+      profile.Set(kRecentFileSection, RecentFileEntry(i), m_recentFiles[i].str());
     }
   }
-  if (m_nNumPreviewPages != 0) {
-    WriteProfileInt(kSettingsSection, kPreviewPagesEntry, static_cast<int>(m_nNumPreviewPages));
-  }
+  if (m_nNumPreviewPages != 0) profile.Set(kSettingsSection, kPreviewPagesEntry, std::to_string(m_nNumPreviewPages));
+  SaveProfile(profile, m_pszAppName);
   return 0;
 }
 
 UINT CWinApp::GetProfileInt(const char* lpszSection, const char* lpszEntry, int nDefault) {
+  const std::optional<std::string> text = LoadProfile(m_pszRegistryKey, m_pszAppName).Get(lpszSection, lpszEntry);
   bool isNumber = false;
-  const int value = OpenProfile(m_pszRegistryKey, m_pszAppName)->value(KeyOf(lpszSection, lpszEntry)).toInt(&isNumber);
+  const int value = text ? QString::fromStdString(*text).toInt(&isNumber) : 0;
   return static_cast<UINT>(isNumber ? value : nDefault);
 }
 
 BOOL CWinApp::WriteProfileInt(const char* lpszSection, const char* lpszEntry, int nValue) {
-  const std::unique_ptr<QSettings> profile = OpenProfile(m_pszRegistryKey, m_pszAppName);
-  profile->setValue(KeyOf(lpszSection, lpszEntry), nValue);
-  profile->sync();
-  return profile->status() == QSettings::NoError ? TRUE : FALSE;
+  ProfileFile profile = LoadProfile(m_pszRegistryKey, m_pszAppName);
+  profile.Set(lpszSection, lpszEntry, std::to_string(nValue));
+  return SaveProfile(profile, m_pszAppName);
 }
 
 CString CWinApp::GetProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszDefault) {
-  const QVariant value = OpenProfile(m_pszRegistryKey, m_pszAppName)->value(KeyOf(lpszSection, lpszEntry));
-  return value.isValid() ? CStringFromText(value.toString()) : CString(lpszDefault);
+  const std::optional<std::string> value = LoadProfile(m_pszRegistryKey, m_pszAppName).Get(lpszSection, lpszEntry);
+  return value ? CString(*value) : CString(lpszDefault);
 }
 
 BOOL CWinApp::WriteProfileString(const char* lpszSection, const char* lpszEntry, const char* lpszValue) {
-  const std::unique_ptr<QSettings> profile = OpenProfile(m_pszRegistryKey, m_pszAppName);
+  ProfileFile profile = LoadProfile(m_pszRegistryKey, m_pszAppName);
   if (lpszEntry == nullptr) {
-    profile->remove(TextFromBytes(lpszSection));
+    profile.RemoveSection(lpszSection);
   } else if (lpszValue == nullptr) {
-    profile->remove(KeyOf(lpszSection, lpszEntry));
+    profile.Remove(lpszSection, lpszEntry);
   } else {
-    profile->setValue(KeyOf(lpszSection, lpszEntry), TextFromBytes(lpszValue));
+    profile.Set(lpszSection, lpszEntry, lpszValue);
   }
-  profile->sync();
-  return profile->status() == QSettings::NoError ? TRUE : FALSE;
+  return SaveProfile(profile, m_pszAppName);
 }
 
 void CWinApp::AddToRecentFileList(const char* lpszPathName) {

@@ -1,0 +1,209 @@
+// The profile file kept by the application: only a regular file is read or written, it is
+// rewritten only when something changed, paths are kept as UTF-8, and failures are told.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/winapp.h"
+
+namespace {
+
+const char* const kKey = "Quickspy Tests";
+
+// Everything written to standard error while it lives.
+class StderrCapture {
+ public:
+  explicit StderrCapture(const QString& path) : m_path(path) {
+    std::fflush(stderr);
+    m_saved = dup(STDERR_FILENO);
+    const int file = open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    close(file);
+  }
+  ~StderrCapture() { Restore(); }
+  StderrCapture(const StderrCapture&) = delete;
+  StderrCapture& operator=(const StderrCapture&) = delete;
+
+  QString Text() {
+    Restore();
+    QFile file(m_path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+
+ private:
+  void Restore() {
+    if (m_saved < 0) return;
+    std::fflush(stderr);
+    dup2(m_saved, STDERR_FILENO);
+    close(m_saved);
+    m_saved = -1;
+  }
+  QString m_path;
+  int m_saved = -1;
+};
+
+struct stat StatOf(const QString& path) {
+  struct stat info {};
+  lstat(QFile::encodeName(path).constData(), &info);
+  return info;
+}
+
+// One run of the program's profile handling: start-up reads it, exit writes it.
+void RunOnce(const std::string& addedFile = std::string()) {
+  CWinApp app("Quickspy");
+  app.SetRegistryKey(kKey);
+  app.LoadStdProfileSettings(4);
+  if (!addedFile.empty()) app.AddToRecentFileList(addedFile.c_str());
+  app.ExitInstance();
+}
+
+// The recent-file list the next start reads, each path's bytes taken as UTF-8.
+QStringList RecentFilesRead() {
+  CWinApp app("Quickspy");
+  app.SetRegistryKey(kKey);
+  app.LoadStdProfileSettings(4);
+  QStringList paths;
+  for (const CString& path : app.GetRecentFiles()) paths << QString::fromStdString(path.str());
+  return paths;
+}
+
+}  // namespace
+
+class ProfileTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> m_dir;
+  QString m_profile;
+
+  QString Scratch(const QString& name) const { return m_dir->filePath(name); }
+
+ private slots:
+  void init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Scratch("config")));
+    QVERIFY(QDir().mkpath(Scratch("config/Quickspy Tests")));
+    m_profile = Scratch("config/Quickspy Tests/Quickspy.ini");
+  }
+
+  void leavesAnythingButARegularFileAlone_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a symlink to a FIFO") << "symlink to fifo";
+    QTest::newRow("a symlink to a device node") << "symlink to device";
+    QTest::newRow("a folder") << "folder";
+  }
+  void leavesAnythingButARegularFileAlone() {
+    QFETCH(QString, kind);
+    QString node = kind.startsWith("symlink") ? Scratch("node") : m_profile;
+    const QByteArray nodePath = QFile::encodeName(node);
+    if (kind.endsWith("fifo")) {
+      QCOMPARE(mkfifo(nodePath.constData(), 0600), 0);
+    } else if (kind.endsWith("device")) {
+      if (geteuid() != 0) QSKIP("making a device node needs root");
+      QCOMPARE(mknod(nodePath.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);  // a null device
+    } else {
+      QVERIFY(QDir().mkdir(node));
+    }
+    if (node != m_profile) QVERIFY(QFile::link(node, m_profile));
+    const mode_t type = StatOf(node).st_mode & S_IFMT;
+
+    StderrCapture errors(Scratch("stderr"));
+    RunOnce("/docs/scores.txt");  // would wait for ever on the FIFO if it opened it
+    const QString said = errors.Text();
+    QCOMPARE(StatOf(node).st_mode & S_IFMT, type);
+    if (node != m_profile) QVERIFY(S_ISLNK(StatOf(m_profile).st_mode));
+    QCOMPARE(said.count('\n'), 1);
+    QVERIFY2(said.contains(m_profile) && said.contains("left alone"), qPrintable(said));
+  }
+
+  void followsASymlinkToARegularFile() {
+    const QString real = Scratch("elsewhere.ini");
+    QVERIFY(QFile(real).open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(real, m_profile));
+    RunOnce("/docs/scores.txt");
+    QVERIFY(S_ISLNK(StatOf(m_profile).st_mode));
+    QFile file(real);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("File1=/docs/scores.txt"));
+    QCOMPARE(RecentFilesRead(), QStringList{"/docs/scores.txt"});
+  }
+
+  void writesOnlyWhenAValueChanged() {
+    RunOnce("/docs/scores.txt");
+    const struct stat first = StatOf(m_profile);
+    RunOnce();
+    RunOnce("/docs/scores.txt");  // already first in the list
+    QCOMPARE(StatOf(m_profile).st_ino, first.st_ino);
+    QCOMPARE(StatOf(m_profile).st_mtim.tv_nsec, first.st_mtim.tv_nsec);
+    RunOnce("/docs/other.txt");
+    QVERIFY(StatOf(m_profile).st_ino != first.st_ino);  // replaced whole
+    QCOMPARE(QDir(Scratch("config/Quickspy Tests")).entryList(QDir::Files), QStringList{"Quickspy.ini"});
+  }
+
+  void keepsPathsAsUtf8_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("Japanese") << QString::fromUtf8("/docs/日本語.txt");
+    QTest::newRow("Cyrillic") << QString::fromUtf8("/docs/Документ.txt");
+    QTest::newRow("Latin-1") << QString::fromUtf8("/docs/Ärger.txt");
+    QTest::newRow("comma, semicolon, quote, backslash") << QString::fromUtf8("/docs/a,b; \"c\" \\d.txt");
+  }
+  void keepsPathsAsUtf8() {
+    QFETCH(QString, path);
+    const std::string bytes = path.toStdString();
+    RunOnce(bytes);
+    QCOMPARE(QSettings(m_profile, QSettings::IniFormat).value("Recent File List/File1").toString(), path);
+    QCOMPARE(RecentFilesRead(), QStringList{path});
+    // And a profile written by Qt's own settings reads the same.
+    QFile::remove(m_profile);
+    QSettings(m_profile, QSettings::IniFormat).setValue("Recent File List/File1", path);
+    QCOMPARE(RecentFilesRead(), QStringList{path});
+  }
+
+  void saysWhenTheProfileCannotBeWritten_data() {
+    QTest::addColumn<QString>("blocker");
+    QTest::newRow("config folder is a file") << "file";
+    QTest::newRow("read-only folder") << "read-only";
+  }
+  void saysWhenTheProfileCannotBeWritten() {
+    QFETCH(QString, blocker);
+    if (blocker == "file") {
+      QVERIFY(QFile(Scratch("not-a-folder")).open(QIODevice::WriteOnly));
+      qputenv("XDG_CONFIG_HOME", QFile::encodeName(Scratch("not-a-folder")));
+    } else {
+      if (geteuid() == 0) QSKIP("root writes into a read-only folder");
+      QVERIFY(QFile::setPermissions(Scratch("config/Quickspy Tests"), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    StderrCapture errors(Scratch("stderr"));
+    RunOnce("/docs/scores.txt");
+    const QString said = errors.Text();
+    QFile::setPermissions(Scratch("config/Quickspy Tests"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(said.count('\n'), 1);
+    QVERIFY2(said.contains("not saved") && said.contains("Quickspy.ini"), qPrintable(said));
+  }
+
+  void exitIsNotHeldUpByALiveLock() {
+    QLockFile lock(m_profile + ".lock");  // as another copy of the program saving just now
+    QVERIFY(lock.lock());
+    QElapsedTimer clock;
+    clock.start();
+    RunOnce("/docs/scores.txt");
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(RecentFilesRead(), QStringList{"/docs/scores.txt"});
+  }
+};
+
+QTEST_GUILESS_MAIN(ProfileTest)
+#include "profile_test.moc"

@@ -54,8 +54,9 @@ class CFont {
 };
 
 // A drawing surface. Surfaces are made by the window and printing classes; one implementation over
-// the layer's painter serves them all. SetPixel on a screen surface writes the pixel straight into
-// the window's image.
+// the layer's painter serves them all. Coordinates are logical pixels. SetPixel on a screen surface
+// writes the pixel straight into the window's image; on a screen of a higher pixel density, as
+// the block of device pixels that a fill of that logical pixel covers (2 x 2 at a ratio of 2).
 class CDC {
  public:
   CDC(const CDC&) = delete;
@@ -98,11 +99,12 @@ class CDC {
   Surface& GetSurface() const { return *m_pSurface; }
 
  private:
+  // SetPixel where the pixels are not written one to one: a scaled screen surface, or a painter's.
   COLORREF SetPixelThroughPainter(int x, int y, COLORREF color);
 
   std::unique_ptr<Surface> m_pSurface;
   CFont* m_pSelectedFont = nullptr;
-  // The pixels of a screen surface, 0xAARRGGBB, or null where pixels go through the painter.
+  // The pixels of an unscaled screen surface, 0xAARRGGBB, or null where they go through the painter.
   std::uint32_t* m_pBits = nullptr;
   std::ptrdiff_t m_nBitsStride = 0;
   int m_nBitsWidth = 0;

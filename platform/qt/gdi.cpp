@@ -209,17 +209,39 @@ BOOL CFont::DeleteObject() {
 }
 
 CDC::Surface::Surface(QImage* target) : image(target) {
-  if (image != nullptr && !image->isNull()) painter.begin(image);
+  if (image == nullptr || image->isNull()) return;
+  painter.begin(image);
+  const qreal ratio = image->devicePixelRatio();
+  if (ratio == 1) return;
+  const QSize logical = image->deviceIndependentSize().toSize();
+  const auto starts = [ratio](int count, int deviceEnd) {
+    std::vector<int> at(static_cast<std::size_t>(count) + 1);
+    for (int i = 0; i <= count; ++i) at[static_cast<std::size_t>(i)] = std::min(deviceEnd, DevicePixelStart(i, ratio));
+    return at;
+  };
+  deviceColumns = starts(logical.width(), image->width());
+  deviceRows = starts(logical.height(), image->height());
+  deviceBits = reinterpret_cast<std::uint32_t*>(image->bits());
+  deviceStride = image->bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t));
 }
 
 CDC::Surface::Surface(QPaintDevice* device) {
   if (device != nullptr && device->width() > 0 && device->height() > 0) painter.begin(device);
 }
 
+void CDC::Surface::SetDeviceBlock(int x, int y, std::uint32_t pixel) {
+  const auto column = static_cast<std::size_t>(x);
+  const auto row = static_cast<std::size_t>(y);
+  for (int deviceY = deviceRows[row]; deviceY < deviceRows[row + 1]; ++deviceY) {
+    std::uint32_t* line = deviceBits + deviceY * deviceStride;
+    std::fill(line + deviceColumns[column], line + deviceColumns[column + 1], pixel);
+  }
+}
+
 CDC::CDC(std::unique_ptr<Surface> surface) : m_pSurface(std::move(surface)) {
   if (m_pSurface == nullptr) m_pSurface = std::make_unique<Surface>(static_cast<QImage*>(nullptr));
   QImage* image = m_pSurface->image;
-  if (image == nullptr || !m_pSurface->painter.isActive()) return;
+  if (image == nullptr || !m_pSurface->painter.isActive() || !m_pSurface->deviceRows.empty()) return;
   const QImage::Format format = image->format();
   if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
       format != QImage::Format_ARGB32_Premultiplied) {
@@ -248,7 +270,14 @@ void CDC::FillRect(const RECT* lpRect, CBrush* pBrush) {
 }
 
 COLORREF CDC::SetPixelThroughPainter(int x, int y, COLORREF color) {
-  QPainter& painter = m_pSurface->painter;
+  Surface& surface = *m_pSurface;
+  if (!surface.deviceRows.empty()) {
+    const bool inside = x >= 0 && y >= 0 && static_cast<std::size_t>(x) + 1 < surface.deviceColumns.size() &&
+                        static_cast<std::size_t>(y) + 1 < surface.deviceRows.size();
+    if (inside) surface.SetDeviceBlock(x, y, SurfacePixelOf(color));
+    return color;
+  }
+  QPainter& painter = surface.painter;
   if (painter.isActive()) {
     painter.setPen(QPen(ToQColor(color), 1));
     painter.drawPoint(x, y);

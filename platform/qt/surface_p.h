@@ -5,8 +5,13 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <cstdint>
+#include <vector>
 
 #include "platform/gdi.h"
+
+// Where logical pixel coordinate i starts on a surface of this many device pixels per logical one.
+inline int DevicePixelStart(int i, qreal ratio) { return qRound(i * ratio); }
 
 struct CFont::Font {
   QFont font;
@@ -19,8 +24,17 @@ struct CDC::Surface {
   // Any other paint device (printer, preview): everything goes through the painter.
   explicit Surface(QPaintDevice* device);
 
+  // Writes the device pixels that logical pixel (x, y) covers on a scaled window image.
+  void SetDeviceBlock(int x, int y, std::uint32_t pixel);
+
   QImage* image = nullptr;
   QPainter painter;  // inactive when the target cannot be painted (an empty image)
+  // On a scaled window image, the device column and row where each logical one starts, with one
+  // entry more for the end; empty where a logical pixel is one device pixel.
+  std::vector<int> deviceColumns;
+  std::vector<int> deviceRows;
+  std::uint32_t* deviceBits = nullptr;  // the scaled image's pixels, 0xAARRGGBB
+  qsizetype deviceStride = 0;           // in pixels
   int bkMode = OPAQUE;
   COLORREF textColor = RGB(0, 0, 0);
 };

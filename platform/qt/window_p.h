@@ -19,8 +19,9 @@ class WindowWidget;
 struct CWnd::Window {
   explicit Window(CWnd& wnd) : owner(&wnd) {}
 
-  // Remakes the surface when the widget's size has changed, keeping what fits and filling the
-  // rest white, and raises a paint request. Waits while a surface is open on the old one.
+  // Remakes the surface when the widget's size or its screen's pixel ratio has changed, keeping
+  // what fits and filling the rest white, and raises a paint request. Waits while a surface is
+  // open on the old one.
   void FollowClientSize();
   // Raises a paint request if the window is shown.
   void RequestPaint();
@@ -45,8 +46,11 @@ struct CWnd::Window {
   // the window system is given, with no copy in between. Top-level windows, which hold Qt's own
   // widgets (a menu bar), keep an image of their own that their paint event copies.
   std::unique_ptr<QBackingStore> store;
-  QImage surface;                  // what the CDCs draw on; null for an empty client area
-  QSize clientSize;                // the size the surface was made for
+  // What the CDCs draw on, in device pixels at the screen's ratio (its devicePixelRatio), so that
+  // text and fills are as sharp as the screen; null for an empty client area.
+  QImage surface;
+  QSize clientSize;                // the size the surface was made for, in logical pixels
+  qreal pixelRatio = 1;            // the device pixels per logical pixel it was made for
   int openSurfaces = 0;
   bool resizeWaiting = false;      // the size changed while a surface was open
   bool nonClientPassed = false;    // the last non-client press reached default processing
@@ -66,6 +70,7 @@ class WindowWidget final : public QWidget {
   CWnd* OwnerWnd() const { return m_pWindow != nullptr ? m_pWindow->owner : nullptr; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;

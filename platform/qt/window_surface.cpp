@@ -22,7 +22,7 @@ QImage* StoreImage(QBackingStore& store) {
   const QImage::Format format = image->format();
   const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
                       format == QImage::Format_ARGB32_Premultiplied;
-  return direct && image->devicePixelRatio() == 1.0 ? image : nullptr;
+  return direct ? image : nullptr;
 }
 
 }  // namespace
@@ -30,7 +30,8 @@ QImage* StoreImage(QBackingStore& store) {
 void CWnd::Window::FollowClientSize() {
   if (widget == nullptr) return;
   const QSize size = widget->size();
-  if (size == clientSize) return;
+  const qreal ratio = widget->devicePixelRatioF();
+  if (size == clientSize && ratio == pixelRatio) return;
   if (openSurfaces > 0) {  // a CDC is drawing on the pixels: remake them once it is gone
     resizeWaiting = true;
     return;
@@ -45,11 +46,15 @@ void CWnd::Window::FollowClientSize() {
       store->resize(size);
       if (QImage* image = StoreImage(*store)) {
         remade = QImage(image->bits(), image->width(), image->height(), image->bytesPerLine(), image->format());
+        remade.setDevicePixelRatio(image->devicePixelRatio());
       } else {
         store.reset();  // a store that is no image of ours to write: the surface is an image of its own
       }
     }
-    if (store == nullptr) remade = QImage(size, QImage::Format_RGB32);  // null if it cannot be had
+    if (store == nullptr) {
+      remade = QImage(size * ratio, QImage::Format_RGB32);  // null if it cannot be had
+      remade.setDevicePixelRatio(ratio);
+    }
     remade.fill(Qt::white);
     if (!remade.isNull() && !kept.isNull()) {
       QPainter painter(&remade);
@@ -60,6 +65,7 @@ void CWnd::Window::FollowClientSize() {
   }
   surface = std::move(remade);
   clientSize = size;
+  pixelRatio = ratio;
   RequestPaint();
 }
 
@@ -69,7 +75,7 @@ void CWnd::Window::RequestPaint() {
 
 void CWnd::Window::BeginFrame() {
   // The window system may still be reading what was shown last: the store waits for it.
-  if (store != nullptr && !surface.isNull()) store->beginPaint(QRect(QPoint(), surface.size()));
+  if (store != nullptr && !surface.isNull()) store->beginPaint(QRect(QPoint(), clientSize));
 }
 
 void CWnd::Window::ShowFrame() {
@@ -79,7 +85,7 @@ void CWnd::Window::ShowFrame() {
     FollowClientSize();
   }
   if (store != nullptr) {
-    ShowAgain(QRect(QPoint(), surface.size()));
+    ShowAgain(QRect(QPoint(), clientSize));
   } else if (widget != nullptr) {
     widget->repaint();
   }
@@ -88,7 +94,7 @@ void CWnd::Window::ShowFrame() {
 
 void CWnd::Window::ShowAgain(const QRegion& region) {
   if (store != nullptr && widget != nullptr && widget->isVisible() && !surface.isNull()) {
-    store->flush(region & QRect(QPoint(), surface.size()));
+    store->flush(region & QRect(QPoint(), clientSize));
   }
 }
 
@@ -102,11 +108,15 @@ WindowSurfaceHold::WindowSurfaceHold(CWnd* pWnd)
     : m_pHeldWindow(pWnd != nullptr ? WindowDispatch::WindowOf(*pWnd) : nullptr),
       m_pPixels(std::make_unique<PixelView>()) {
   if (m_pHeldWindow == nullptr) return;
+  // A frame starts on a surface of the window's size and pixel ratio, should the screen have
+  // changed before the window heard of it.
+  if (m_pHeldWindow->openSurfaces == 0) m_pHeldWindow->FollowClientSize();
   if (m_pHeldWindow->openSurfaces++ == 0) m_pHeldWindow->BeginFrame();
   QImage& surface = m_pHeldWindow->surface;
   if (surface.isNull()) return;
   m_pPixels->image = QImage(surface.bits(), surface.width(), surface.height(), surface.bytesPerLine(),
                             surface.format());
+  m_pPixels->image.setDevicePixelRatio(surface.devicePixelRatio());
 }
 
 WindowSurfaceHold::~WindowSurfaceHold() {

@@ -99,7 +99,7 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
   if (testAttribute(Qt::WA_PaintOnScreen)) return;  // an empty child: nothing to show
   QPainter painter(this);
   const QImage* surface = m_pWindow != nullptr ? &m_pWindow->surface : nullptr;
-  if (surface == nullptr || surface->size() != size()) painter.fillRect(rect(), Qt::white);
+  if (surface == nullptr || m_pWindow->clientSize != size()) painter.fillRect(rect(), Qt::white);
   if (surface != nullptr && !surface->isNull()) painter.drawImage(0, 0, *surface);
 }
 
@@ -114,6 +114,13 @@ void WindowWidget::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   // Some window systems expose a child window they move; the move asks for no paint.
   if (!isWindow() && isVisible()) m_bPaintAwaitsExpose = true;
+}
+
+bool WindowWidget::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // On a screen of another pixel density the surface is remade at its ratio and repainted.
+  if (event->type() == QEvent::ScreenChangeInternal && m_pWindow != nullptr) m_pWindow->FollowClientSize();
+  return handled;
 }
 
 void WindowWidget::showEvent(QShowEvent* event) {

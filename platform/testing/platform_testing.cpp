@@ -55,8 +55,12 @@ std::vector<DrawnText> TakeDrawnTexts() { return std::exchange(Seams().texts, {}
 
 std::uint32_t SurfacePixel(const CWnd& wnd, int x, int y) {
   const CWnd::Window* window = wnd.GetWindow();
-  if (window == nullptr || !window->surface.valid(x, y)) return 0;
-  return window->surface.pixel(x, y);
+  if (window == nullptr || x < 0 || y < 0 || x >= window->clientSize.width() || y >= window->clientSize.height()) {
+    return 0;
+  }
+  const qreal ratio = window->surface.devicePixelRatio();
+  const QPoint device(DevicePixelStart(x, ratio), DevicePixelStart(y, ratio));
+  return window->surface.valid(device) ? window->surface.pixel(device) : 0;
 }
 
 bool TimerRunning(const CWnd& wnd, UINT_PTR nIDEvent) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -89,6 +91,12 @@ class ViewOnScreen {
     CRect client;
     view.GetClientRect(&client);
     return SurfaceImage(view, client.Width(), client.Height());
+  }
+  // What the view paints for the window system to show, in device pixels.
+  QImage Shown() const {
+    QImage image = Widget()->grab().toImage();
+    image.setDevicePixelRatio(1);  // addressed in device pixels
+    return image.convertToFormat(QImage::Format_RGB32);
   }
   std::string Title() const {
     char title[256];
@@ -284,6 +292,50 @@ class ViewTest : public QObject {
     }
     const QImage field = screen.Surface().copy(0, 0, kFieldWidth, kHeight).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(field, expected);
+    // On the screen each of those pixels is the block of device pixels that Qt fills for it (2 x 2
+    // at a ratio of 2).
+    const qreal ratio = screen.Widget()->devicePixelRatioF();
+    QImage blocks(QSize(kFieldWidth, kHeight) * ratio, QImage::Format_RGB32);
+    blocks.setDevicePixelRatio(ratio);
+    blocks.fill(Qt::white);
+    QPainter painter(&blocks);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kFieldWidth; ++x) {
+        if (expected.pixel(x, y) != 0xFFFFFFFF) painter.fillRect(QRect(x, y, 1, 1), QColor(expected.pixel(x, y)));
+      }
+    }
+    painter.end();
+    blocks.setDevicePixelRatio(1);
+    QCOMPARE(screen.Shown().copy(QRect(QPoint(0, 0), blocks.size())), blocks);
+  }
+
+  // On a scaled screen the texts are drawn at device pixels: an edge of a stroke may fall inside a
+  // logical pixel, as it never would if the screen were drawn in logical pixels and scaled up.
+  void textIsSharpOnAScaledScreen() {
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    const qreal ratio = screen.Widget()->devicePixelRatioF();
+    if (ratio == 1) QSKIP("run with QT_SCALE_FACTOR set (the app.view_test_scaled cases)");
+    const QImage shown = screen.Shown();
+    // The logical column of each device column, as a fill of that column covers it.
+    std::vector<int> logicalOf(static_cast<std::size_t>(shown.width()));
+    for (int x = 0, device = 0; device < shown.width(); ++device) {
+      while (qRound((x + 1) * ratio) <= device) ++x;
+      logicalOf[static_cast<std::size_t>(device)] = x;
+    }
+    const QRect text = QRectF(QPointF(12, 12) * ratio, QPointF(1012, 688) * ratio).toRect();  // the welcome box
+    int inside = 0;
+    int between = 0;
+    for (int y = text.top(); y < text.bottom(); ++y) {
+      for (int x = text.left(); x < text.right(); ++x) {
+        if (shown.pixel(x, y) == shown.pixel(x + 1, y)) continue;
+        const bool sameLogical = logicalOf[static_cast<std::size_t>(x)] == logicalOf[static_cast<std::size_t>(x) + 1];
+        (sameLogical ? inside : between) += 1;
+      }
+    }
+    QVERIFY2(inside + between > 1000, qPrintable(QStringLiteral("only %1 edges").arg(inside + between)));
+    QVERIFY2(inside * 5 >= inside + between,
+             qPrintable(QStringLiteral("%1 of %2 edges inside a logical pixel").arg(inside).arg(inside + between)));
   }
 
   // The panel is pale yellow from four fifths of the width to the right edge, above and below its texts.

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -87,6 +88,7 @@ class ViewOnScreen {
   ViewOnScreen& operator=(const ViewOnScreen&) = delete;
 
   QWidget* Widget() const { return WidgetOf(view); }
+  void MoveTo(QPoint topLeft) { WidgetOf(m_frame)->move(topLeft); }
   QImage Surface() const {
     CRect client;
     view.GetClientRect(&client);
@@ -170,6 +172,30 @@ QString FirstOtherPixel(const QImage& image, const CRect& area, QRgb expected) {
     }
   }
   return {};
+}
+
+// Whether the welcome text on the shown view (device pixels at this ratio) is drawn at device
+// pixels: a good share of the edges along its rows fall inside a logical pixel, where a view drawn
+// in logical pixels and scaled up has none. Empty when it is; what was found when not.
+QString WelcomeTextSharpness(const QImage& shown, qreal ratio) {
+  // The logical column of each device column, as a fill of that column covers it.
+  std::vector<int> logicalOf(static_cast<std::size_t>(shown.width()));
+  for (int x = 0, device = 0; device < shown.width(); ++device) {
+    while (qRound((x + 1) * ratio) <= device) ++x;
+    logicalOf[static_cast<std::size_t>(device)] = x;
+  }
+  const QRect text = QRectF(QPointF(12, 12) * ratio, QPointF(1012, 688) * ratio).toRect();  // the welcome box
+  int inside = 0;
+  int between = 0;
+  for (int y = text.top(); y < text.bottom(); ++y) {
+    for (int x = text.left(); x < text.right(); ++x) {
+      if (shown.pixel(x, y) == shown.pixel(x + 1, y)) continue;
+      const bool sameLogical = logicalOf[static_cast<std::size_t>(x)] == logicalOf[static_cast<std::size_t>(x) + 1];
+      (sameLogical ? inside : between) += 1;
+    }
+  }
+  if (inside + between > 1000 && inside * 5 >= inside + between) return {};
+  return QStringLiteral("%1 of %2 edges inside a logical pixel").arg(inside).arg(inside + between);
 }
 
 }  // namespace
@@ -316,26 +342,26 @@ class ViewTest : public QObject {
     QVERIFY(screen.shown);
     const qreal ratio = screen.Widget()->devicePixelRatioF();
     if (ratio == 1) QSKIP("run with QT_SCALE_FACTOR set (the app.view_test_scaled cases)");
-    const QImage shown = screen.Shown();
-    // The logical column of each device column, as a fill of that column covers it.
-    std::vector<int> logicalOf(static_cast<std::size_t>(shown.width()));
-    for (int x = 0, device = 0; device < shown.width(); ++device) {
-      while (qRound((x + 1) * ratio) <= device) ++x;
-      logicalOf[static_cast<std::size_t>(device)] = x;
+    QCOMPARE(WelcomeTextSharpness(screen.Shown(), ratio), QString());
+  }
+
+  // Moved to a screen of another density, the window is painted again at that screen's ratio.
+  void movedToADenserScreen() {
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    const qreal before = screen.Widget()->devicePixelRatioF();
+    QScreen* denser = nullptr;
+    for (QScreen* candidate : QGuiApplication::screens()) {
+      if (candidate->devicePixelRatio() > before) denser = candidate;
     }
-    const QRect text = QRectF(QPointF(12, 12) * ratio, QPointF(1012, 688) * ratio).toRect();  // the welcome box
-    int inside = 0;
-    int between = 0;
-    for (int y = text.top(); y < text.bottom(); ++y) {
-      for (int x = text.left(); x < text.right(); ++x) {
-        if (shown.pixel(x, y) == shown.pixel(x + 1, y)) continue;
-        const bool sameLogical = logicalOf[static_cast<std::size_t>(x)] == logicalOf[static_cast<std::size_t>(x) + 1];
-        (sameLogical ? inside : between) += 1;
-      }
-    }
-    QVERIFY2(inside + between > 1000, qPrintable(QStringLiteral("only %1 edges").arg(inside + between)));
-    QVERIFY2(inside * 5 >= inside + between,
-             qPrintable(QStringLiteral("%1 of %2 edges inside a logical pixel").arg(inside).arg(inside + between)));
+    if (denser == nullptr) QSKIP("run on two screens of different density (the app.view_test_two_screens case)");
+    const int paints = screen.view.paints;
+    screen.MoveTo(denser->geometry().topLeft() + QPoint(10, 10));
+    QVERIFY(QTest::qWaitFor([&] { return screen.view.paints > paints; }, kWaitMs));
+    const qreal after = denser->devicePixelRatio();
+    QCOMPARE(screen.Widget()->devicePixelRatioF(), after);
+    QCOMPARE(SurfacePixel(screen.view, kWidth - 1, kHeight - 1), kWelcomePink);
+    QCOMPARE(WelcomeTextSharpness(screen.Shown(), after), QString());
   }
 
   // The panel is pale yellow from four fifths of the width to the right edge, above and below its texts.

@@ -44,10 +44,13 @@ void CWnd::Window::FollowClientSize() {
     }
     if (store != nullptr) {
       store->resize(size);
+      store->beginPaint(QRect(QPoint(), size));  // a scaled store lends its image only while painting
       if (QImage* image = StoreImage(*store)) {
         remade = QImage(image->bits(), image->width(), image->height(), image->bytesPerLine(), image->format());
         remade.setDevicePixelRatio(image->devicePixelRatio());
+        store->endPaint();
       } else {
+        store->endPaint();
         store.reset();  // a store that is no image of ours to write: the surface is an image of its own
       }
     }

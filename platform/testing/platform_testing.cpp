@@ -63,6 +63,14 @@ std::uint32_t SurfacePixel(const CWnd& wnd, int x, int y) {
   return window->surface.valid(device) ? window->surface.pixel(device) : 0;
 }
 
+QImage SurfaceDeviceImage(const CWnd& wnd) {
+  const CWnd::Window* window = wnd.GetWindow();
+  if (window == nullptr) return {};
+  QImage image = window->surface.copy();
+  image.setDevicePixelRatio(1);
+  return image;
+}
+
 bool TimerRunning(const CWnd& wnd, UINT_PTR nIDEvent) {
   const CWnd::Window* window = wnd.GetWindow();
   return window != nullptr && window->timers.contains(nIDEvent);

@@ -13,6 +13,7 @@
 #include "platform/windef.h"
 
 class CWnd;
+class QImage;
 class QWidget;
 
 // While set, SetTimer with this id answers 0 on every window and starts nothing.
@@ -36,6 +37,11 @@ std::vector<DrawnText> TakeDrawnTexts();
 
 // The pixel of the window's retained surface at (x, y), as SurfacePixelOf writes a colour; 0 outside it.
 std::uint32_t SurfacePixel(const CWnd& wnd, int x, int y);
+
+// A copy of the window's retained surface in device pixels (its pixel ratio reset to 1): on a
+// screen of a higher density, larger than the client area by that ratio. A child window's surface
+// is its backing store's image, which the window system is given as it is.
+QImage SurfaceDeviceImage(const CWnd& wnd);
 
 // Whether the window has a timer of this id running.
 bool TimerRunning(const CWnd& wnd, UINT_PTR nIDEvent);

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPixmap>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -94,12 +93,9 @@ class ViewOnScreen {
     view.GetClientRect(&client);
     return SurfaceImage(view, client.Width(), client.Height());
   }
-  // What the view paints for the window system to show, in device pixels.
-  QImage Shown() const {
-    QImage image = Widget()->grab().toImage();
-    image.setDevicePixelRatio(1);  // addressed in device pixels
-    return image.convertToFormat(QImage::Format_RGB32);
-  }
+  // What the window system is given for the view, in device pixels: its surface, which is its own
+  // backing store's image.
+  QImage Shown() const { return SurfaceDeviceImage(view).convertToFormat(QImage::Format_RGB32); }
   std::string Title() const {
     char title[256];
     m_frame.GetWindowText(title, sizeof title);
@@ -178,6 +174,9 @@ QString FirstOtherPixel(const QImage& image, const CRect& area, QRgb expected) {
 // pixels: a good share of the edges along its rows fall inside a logical pixel, where a view drawn
 // in logical pixels and scaled up has none. Empty when it is; what was found when not.
 QString WelcomeTextSharpness(const QImage& shown, qreal ratio) {
+  if (shown.size() != QSize(kWidth, kHeight) * ratio) {
+    return QStringLiteral("shown in %1 x %2 pixels").arg(shown.width()).arg(shown.height());
+  }
   // The logical column of each device column, as a fill of that column covers it.
   std::vector<int> logicalOf(static_cast<std::size_t>(shown.width()));
   for (int x = 0, device = 0; device < shown.width(); ++device) {

@@ -106,8 +106,9 @@ CWnd* AfxGetMainWnd();
 // A message box owned by the main window, titled with the application's name.
 int AfxMessageBox(const char* lpszText, UINT nType = MB_OK);
 // The program's start: checks that a display can be reached (else says so on stderr and answers
-// 1), then the application object's InitInstance and its message loop. Answers the exit code,
-// non-zero when start-up failed.
+// 1), then the application object's InitInstance and its message loop; SIGTERM, SIGINT and
+// SIGHUP close the main window as File > Exit does. Answers the exit code, non-zero when
+// start-up failed.
 int AfxWinMain(int argc, char** argv);
 
 // The program's string resources (the resource module's string table), by id; empty when absent.

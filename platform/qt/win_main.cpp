@@ -8,6 +8,7 @@
 
 #include <QApplication>
 
+#include "platform/qt/close_signals_p.h"
 #include "platform/qt/display_check_p.h"
 #include "platform/qt/printer_p.h"
 #include "platform/qt/sound_worker_p.h"
@@ -37,6 +38,7 @@ int AfxWinMain(int argc, char** argv) {
   }
   QApplication qtApp(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // the main frame's close ends the loop
+  CloseOnTerminationSignals();
   if (app->m_pszAppID != nullptr) QGuiApplication::setDesktopFileName(QString::fromLatin1(app->m_pszAppID));
   if (!app->InitInstance()) {
     app->CloseAllDocuments();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game as a player would, on a private X display with a window manager:
 #   play.sh CASE SCRATCH_DIR GAME PROBE
-# with CASE one of: welcome, hit, misses, cover.
+# with CASE one of: welcome, hit, misses, cover, signals.
 case_name=$1
 E2E_DIR=$2
 E2E_GAME=$3
@@ -12,6 +12,7 @@ trap 'exit 143' TERM INT
 # Started, the window is maximised, titled with the caption line, and shows the welcome screen.
 case_welcome() {
   local state wa_x wa_y wa_w wa_h left right top bottom
+  start_game
   wait_for_welcome
   state=$(xprop -id "$window" _NET_WM_STATE)
   if ! [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]; then
@@ -34,6 +35,7 @@ case_welcome() {
 
 # End starts a game; a click on the dot is a hit: the round moves on and the score goes up.
 case_hit() {
+  start_game
   start_round_one
   local label=$fact_label score=$fact_score dot=$fact_dot
   ((fact_dots == 1)) || fail "round 1 shows the dot at $fact_dots places"
@@ -48,6 +50,7 @@ case_hit() {
 # Fifteen clicks beside the dot: each a miss that leaves the score alone; the fifteenth ends the
 # game, and its 0 stands first in the past scores, beside a red swatch.
 case_misses() {
+  start_game
   start_round_one
   play_fifteen_misses
   expect_zero_first_in_the_list
@@ -55,11 +58,31 @@ case_misses() {
 
 # Another window over the field during a game, then gone: the game ends at once and is recorded.
 case_cover() {
+  start_game
   start_round_one
   "$E2E_PROBE" cover $((client_x + client_w / 10)) $((client_y + client_h / 4)) $((client_w / 2)) \
     $((client_h / 2)) 700 || fail "screen_probe could not show its covering window"
   wait_for_screen gameover 4 || fail "uncovering the window did not end the game"
   expect_zero_first_in_the_list
+}
+
+# SIGTERM, SIGINT and SIGHUP during a game close the window as File > Exit does: status 0, and the
+# file named on the command line is in the recent-file list the next start reads.
+case_signals() {
+  local signal document status profile=$HOME/.config/Local\ AppWizard-Generated\ Applications/Quickspy.ini
+  for signal in TERM INT HUP; do
+    document=$E2E_DIR/scores-$signal.txt
+    : >"$document"
+    start_game "$document"
+    start_round_one
+    kill -s "$signal" "$game_pid"
+    wait_until 5 eval '! kill -0 "$game_pid" 2>/dev/null' || fail "SIG$signal did not end the game"
+    status=0
+    wait "$game_pid" || status=$?
+    ((status == 0)) || fail "after SIG$signal the game ended with status $status"
+    grep -qxF "File1=$document" "$profile" 2>/dev/null ||
+      fail "after SIG$signal the profile does not list $document first: $(cat "$profile" 2>&1)"
+  done
 }
 
 # The game-over screen of a Normal game in red that scored nothing: the first past-score row holds
@@ -74,6 +97,5 @@ expect_zero_first_in_the_list() {
 
 [[ $(type -t "case_$case_name") == function ]] || { echo "unknown case: $case_name" >&2; exit 2; }
 start_x_session
-start_game
 "case_$case_name"
 echo "passed: $case_name"

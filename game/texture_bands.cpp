@@ -3,8 +3,9 @@
 //
 // The scatter's steps depend only on the loop position, so a chunk of columns can be taken up
 // anywhere: a first pass traces each chunk's positions from (0, 0), whose ends give every chunk its
-// true start, and a second moves them there and sorts them by band. Three phases, with a barrier
-// after each; one thread writes straight into the field instead.
+// true start, and a second moves them there and sorts them by band; the third writes. A barrier
+// follows each phase. The traces depend on the field's size alone and are kept for the next
+// round of that size, which starts at the sort. One thread writes straight into the field.
 #include "game/texture_bands.h"
 
 #include <algorithm>
@@ -156,6 +157,11 @@ void TextureBands::PrepareJob() {
     }
     chunk.counts.assign(static_cast<std::size_t>(m_nThreads), 0);
   }
+  // The traces from the origin follow from the field's size alone: a round of the size before
+  // takes them as they are.
+  m_bTraceNeeded = m_fw != m_tracedWidth || m_fh != m_tracedHeight;
+  m_tracedWidth = m_fw;
+  m_tracedHeight = m_fh;
 }
 
 void TextureBands::Work(int band) {
@@ -163,8 +169,10 @@ void TextureBands::Work(int band) {
     std::fill_n(m_field.origin + y * m_field.stride, m_fw, m_fillWord);
   }
   Chunk& chunk = m_chunks[band];
-  TraceChunk(chunk);
-  m_phases.ArriveAndWait();
+  if (m_bTraceNeeded) {
+    TraceChunk(chunk);
+    m_phases.ArriveAndWait();
+  }
 
   std::int64_t x = m_startX;  // where the chunks before this one leave the scan
   std::int64_t y = m_startY;

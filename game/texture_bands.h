@@ -130,6 +130,9 @@ class TextureBands {
   std::array<std::uint32_t, 256> m_blueWords{};
   std::vector<std::int32_t> m_bandTops;  // by band, and the field's height at the end
   std::vector<std::uint8_t> m_bandOfRow;
+  std::int32_t m_tracedWidth = 0;  // the field size the chunks' traces were made for
+  std::int32_t m_tracedHeight = 0;
+  bool m_bTraceNeeded = true;
   std::vector<Chunk> m_chunks;  // by band: chunk k is summed and sorted by band k's thread
 };
 

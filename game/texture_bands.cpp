@@ -1,11 +1,13 @@
-// The banded texture: each thread traces and sorts one chunk of the scatter's columns, then fills
-// and writes its own band of rows from every chunk in column order.
+// The banded texture: the threads fill the bands and trace and sort chunks of the scatter's
+// columns, then write each band's pixels from every chunk in column order.
 //
 // The scatter's steps depend only on the loop position, so a chunk of columns can be taken up
 // anywhere: a first pass traces each chunk's positions from (0, 0), whose ends give every chunk its
-// true start, and a second moves them there and sorts them by band; the third writes. A barrier
-// follows each phase. The traces depend on the field's size alone and are kept for the next
-// round of that size, which starts at the sort. One thread writes straight into the field.
+// true start, and a second moves them there and sorts them by band; the third writes. Each
+// phase is a task per band (or chunk) that any thread takes, the caller included, so a thread
+// that wakes late or is put aside leaves its tasks to the others; every thread waits for the
+// phase to be done before the next. The traces depend on the field's size alone and are kept
+// for the next round of that size. One thread writes straight into the field.
 #include "game/texture_bands.h"
 
 #include <algorithm>
@@ -42,15 +44,14 @@ void WalkColumns(std::int32_t fw, std::int32_t fh, std::int32_t rows, std::int32
 
 }  // namespace
 
-void TextureBands::SpinBarrier::ArriveAndWait() {
-  const std::uint32_t phase = m_phase.load(std::memory_order_acquire);
-  if (m_arrived.fetch_add(1, std::memory_order_acq_rel) + 1 == m_count) {
-    m_arrived.store(0, std::memory_order_relaxed);
-    m_phase.fetch_add(1, std::memory_order_release);
-    return;
+template <class Task>
+void TextureBands::Phase::Run(int tasks, Task&& task) {
+  for (int k = next.fetch_add(1, std::memory_order_relaxed); k < tasks; k = next.fetch_add(1, std::memory_order_relaxed)) {
+    task(k);
+    done.fetch_add(1, std::memory_order_release);
   }
-  for (int spins = 1; m_phase.load(std::memory_order_acquire) == phase; ++spins) {
-    if (spins % 1024 == 0) std::this_thread::yield();  // a busy machine may have put a band aside
+  for (int spins = 1; done.load(std::memory_order_acquire) < tasks; ++spins) {
+    if (spins % 1024 == 0) std::this_thread::yield();  // a busy machine may have put a task's thread aside
   }
 }
 
@@ -69,14 +70,13 @@ TextureBands::TextureBands(int threads, const WorkerStart& onWorkerStart) {
     try {
       m_workers.emplace_back([this, band, onWorkerStart] {
         if (onWorkerStart) onWorkerStart(band);
-        WorkerLoop(band);
+        WorkerLoop();
       });
     } catch (const std::system_error&) {
       break;  // no more threads to be had: the bands are shared among those there are
     }
   }
   m_nThreads = static_cast<int>(m_workers.size()) + 1;
-  m_phases.m_count = m_nThreads;
   m_chunks.resize(static_cast<std::size_t>(m_nThreads));
   m_bandTops.resize(static_cast<std::size_t>(m_nThreads) + 1);
 }
@@ -88,13 +88,14 @@ TextureBands::~TextureBands() {
   for (std::thread& worker : m_workers) worker.join();
 }
 
-void TextureBands::WorkerLoop(int band) {
+void TextureBands::WorkerLoop() {
   std::uint32_t seen = 0;
   for (;;) {
     m_generation.wait(seen, std::memory_order_acquire);
     seen = m_generation.load(std::memory_order_acquire);
     if (m_stopping.load(std::memory_order_relaxed)) return;
-    Work(band);
+    Work();
+    m_workersInJob.fetch_sub(1, std::memory_order_release);
   }
 }
 
@@ -117,11 +118,19 @@ void TextureBands::FillAndScatter(FieldPixels field, const PixelWordFormat& form
     });
     return;
   }
+  // A worker that came late to the last job may still be reading its counters.
+  for (int spins = 1; m_workersInJob.load(std::memory_order_acquire) != 0; ++spins) {
+    if (spins % 1024 == 0) std::this_thread::yield();
+  }
   PrepareJob();
-
+  for (Phase& phase : m_phases) {
+    phase.next.store(0, std::memory_order_relaxed);
+    phase.done.store(0, std::memory_order_relaxed);
+  }
+  m_workersInJob.store(m_nThreads - 1, std::memory_order_relaxed);
   m_generation.fetch_add(1, std::memory_order_release);
   m_generation.notify_all();
-  Work(0);  // returns once every band is written
+  Work();  // returns once every band is written, whichever threads wrote them
 }
 
 void TextureBands::TableChannels(const PixelWordFormat& format) {
@@ -164,27 +173,23 @@ void TextureBands::PrepareJob() {
   m_tracedHeight = m_fh;
 }
 
-void TextureBands::Work(int band) {
-  for (std::int32_t y = m_bandTops[band]; y < m_bandTops[band + 1]; ++y) {
-    std::fill_n(m_field.origin + y * m_field.stride, m_fw, m_fillWord);
-  }
-  Chunk& chunk = m_chunks[band];
-  if (m_bTraceNeeded) {
-    TraceChunk(chunk);
-    m_phases.ArriveAndWait();
-  }
-
-  std::int64_t x = m_startX;  // where the chunks before this one leave the scan
-  std::int64_t y = m_startY;
-  for (int k = 0; k < band; ++k) {
-    x += m_chunks[k].endX;
-    y += m_chunks[k].endY;
-  }
-  SortChunk(chunk, static_cast<std::int32_t>(x % m_fw), static_cast<std::int32_t>(y % m_fh));
-  m_phases.ArriveAndWait();
-
-  WriteBand(band);
-  m_phases.ArriveAndWait();
+void TextureBands::Work() {
+  m_phases[0].Run(m_nThreads, [this](int k) {
+    for (std::int32_t y = m_bandTops[k]; y < m_bandTops[k + 1]; ++y) {
+      std::fill_n(m_field.origin + y * m_field.stride, m_fw, m_fillWord);
+    }
+    if (m_bTraceNeeded) TraceChunk(m_chunks[k]);
+  });
+  m_phases[1].Run(m_nThreads, [this](int k) {
+    std::int64_t x = m_startX;  // where the chunks before this one leave the scan
+    std::int64_t y = m_startY;
+    for (int before = 0; before < k; ++before) {
+      x += m_chunks[before].endX;
+      y += m_chunks[before].endY;
+    }
+    SortChunk(m_chunks[k], static_cast<std::int32_t>(x % m_fw), static_cast<std::int32_t>(y % m_fh));
+  });
+  m_phases[2].Run(m_nThreads, [this](int k) { WriteBand(k); });
 }
 
 void TextureBands::TraceChunk(Chunk& chunk) const {

@@ -1,6 +1,6 @@
-// The round texture written by a small pool of threads, each owning a band of the field's rows:
-// the same pixels as ScatterTexture, each band filled first, then its pixels written in the order
-// the scatter makes them, so a later pixel on the same place still wins.
+// The round texture written by a small pool of threads, one band of the field's rows at a time:
+// the same pixels as ScatterTexture, each band filled first, then its pixels written by one thread
+// in the order the scatter makes them, so a later pixel on the same place still wins.
 #pragma once
 
 #include <array>
@@ -45,11 +45,11 @@ struct FieldPixels {
 
 class TextureBands {
  public:
-  // Runs on each worker as it starts, with its band (1 to threads - 1): where it is pinned.
-  using WorkerStart = std::function<void(int band)>;
+  // Runs on each worker as it starts, with its number (1 to threads - 1): where it is pinned.
+  using WorkerStart = std::function<void(int worker)>;
 
-  // threads counts the caller, which takes band 0; fewer than one is one. Should a worker fail to
-  // start, the pool works with those that did.
+  // threads counts the caller, which works on every job too; fewer than one is one, more than four
+  // is four. Should a worker fail to start, the pool works with those that did.
   explicit TextureBands(int threads, const WorkerStart& onWorkerStart = {});
   TextureBands(const TextureBands&) = delete;
   TextureBands& operator=(const TextureBands&) = delete;
@@ -87,8 +87,8 @@ class TextureBands {
     std::vector<std::size_t> counts;  // by band
   };
 
-  void WorkerLoop(int band);
-  void Work(int band);
+  void WorkerLoop();
+  void Work();
   void TraceChunk(Chunk& chunk) const;
   void SortChunk(Chunk& chunk, std::int32_t startX, std::int32_t startY);
   void WriteBand(int band) const;
@@ -98,19 +98,21 @@ class TextureBands {
     return m_redWords[red & 0xFFu] | m_greenWords[green & 0xFFu] | m_blueWords[blue & 0xFFu];
   }
 
-  // Where the threads of a job meet between its phases. They spin: each is on a core of its own
-  // for a phase well under a millisecond long, and waking a sleeping thread can take longer.
-  struct SpinBarrier {
-    void ArriveAndWait();
-    int m_count = 1;
-    std::atomic<int> m_arrived{0};
-    std::atomic<std::uint32_t> m_phase{0};
+  // One phase of a job: tasks 0 to n - 1, each taken by whichever thread comes first. The threads
+  // wait for the phase to be done spinning: a phase is well under a millisecond long, and waking
+  // a sleeping thread can take longer.
+  struct Phase {
+    template <class Task>
+    void Run(int tasks, Task&& task);
+    std::atomic<int> next{0};
+    std::atomic<int> done{0};
   };
 
   int m_nThreads = 1;
   std::vector<std::thread> m_workers;
-  SpinBarrier m_phases;
+  std::array<Phase, 3> m_phases;  // fill and trace, sort, write
   std::atomic<std::uint32_t> m_generation{0};  // bumped to start a job; workers sleep on it
+  std::atomic<int> m_workersInJob{0};          // workers not yet done with the last job
   std::atomic<bool> m_stopping{false};
 
   // The job, written by the caller before it starts the workers.
@@ -133,7 +135,7 @@ class TextureBands {
   std::int32_t m_tracedWidth = 0;  // the field size the chunks' traces were made for
   std::int32_t m_tracedHeight = 0;
   bool m_bTraceNeeded = true;
-  std::vector<Chunk> m_chunks;  // by band: chunk k is summed and sorted by band k's thread
+  std::vector<Chunk> m_chunks;  // as many as there are bands
 };
 
 }  // namespace game

@@ -93,6 +93,24 @@ TEST(TextureBandsTest, PaintsTheRulesImageWithOneToFourThreadsOnEveryFieldShape)
   }
 }
 
+// Small fields one after another: workers often wake when the caller has done a job alone, and
+// the next job must not begin under them.
+TEST(TextureBandsTest, SmallFieldsBackToBackEachComeOutRight) {
+  const game::PixelWordFormat format;
+  game::TextureBands bands(4);
+  for (std::uint32_t seed = 1; seed <= 2000; ++seed) {
+    const std::int32_t fw = 1 + static_cast<std::int32_t>(seed % 5);
+    const std::int32_t fh = 1 + static_cast<std::int32_t>(seed % 3);
+    GuardedField image(fw, fh);
+    game::GameRandom random;
+    random.Seed(seed);
+    const std::int32_t drawX = random.Next();
+    const std::int32_t drawY = random.Next();
+    bands.FillAndScatter(image.Pixels(), format, fw, fh, drawX, drawY, kWhite);
+    ASSERT_EQ(FirstDifference(image, ReferenceImage(fw, fh, seed, format), fw, fh), "") << "seed " << seed;
+  }
+}
+
 TEST(TextureBandsTest, EmptyFieldsAreLeftAlone) {
   game::TextureBands bands(3);
   for (auto [fw, fh] : {std::pair{0, 0}, std::pair{0, 50}, std::pair{50, 0}, std::pair{-4, 9}}) {

@@ -6,7 +6,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build                            # the build
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins  # Qt: widgets, X11/Wayland/offscreen, audio output
+  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins  # Qt: widgets, X11/offscreen, audio output
+  qt6-wayland                                      # Qt's Wayland platform plugin
   fonts-liberation                                 # the metric twins of Arial and Courier New
 )
 # Printing: Qt's print support comes with qt6-base-dev; the CUPS client library tells whether

@@ -4,6 +4,16 @@
 #include <optional>
 #include <string>
 
-// Why no display can be reached, or nothing when one may be: Qt is told a platform, a Wayland
-// display is named, a remote X display is named, or a local X server accepts a connection.
-std::optional<std::string> MissingDisplayReason();
+// The display Qt is to use, found without Qt, which would end the program on its own when the
+// display it tries cannot be reached.
+struct DisplayChoice {
+  // The platform Qt is to be told (QT_QPA_PLATFORM), or empty to leave Qt its own choice.
+  std::string platform;
+  // Why no display can be reached; empty when one may be.
+  std::string missing;
+};
+
+// A display may be reached when Qt is told a platform other than X11 or Wayland, when a Wayland
+// compositor or a local X server accepts a connection at the socket named, or when a remote X
+// display is named. When only one of X11 and Wayland answers, Qt is told to use that one.
+DisplayChoice ChooseDisplay();

@@ -24,9 +24,10 @@ int AfxWinMain(int argc, char** argv) {
   CWinApp* app = AfxGetApp();
   const char* program = argc > 0 && argv[0] != nullptr ? argv[0] : "quickspy";
   const char* name = app != nullptr ? app->m_pszAppName : program;
-  if (const std::optional<std::string> reason = MissingDisplayReason()) {
+  const DisplayChoice display = ChooseDisplay();
+  if (!display.missing.empty()) {
     std::cerr << name << " needs a graphical desktop (X11 or Wayland) to show its window, and none can be reached: "
-              << *reason << ".\n"
+              << display.missing << ".\n"
               << "Start it from your desktop session, or under a virtual X server, for example\n"
               << "  xvfb-run -a " << program << "\n"
               << "or set DISPLAY to a running X server (for example DISPLAY=:0).\n";
@@ -36,6 +37,7 @@ int AfxWinMain(int argc, char** argv) {
     std::cerr << program << ": the program has no application object.\n";
     return 1;
   }
+  if (!display.platform.empty()) setenv("QT_QPA_PLATFORM", display.platform.c_str(), 1);
   QApplication qtApp(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // the main frame's close ends the loop
   CloseOnTerminationSignals();

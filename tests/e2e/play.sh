@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game as a player would, on a private X display with a window manager:
 #   play.sh CASE SCRATCH_DIR GAME PROBE
-# with CASE one of: welcome, hit, misses, cover, signals.
+# with CASE one of: welcome, hit, misses, cover, signals, display_check.
 case_name=$1
 E2E_DIR=$2
 E2E_GAME=$3
@@ -83,6 +83,29 @@ case_signals() {
     grep -qxF "File1=$document" "$profile" 2>/dev/null ||
       fail "after SIG$signal the profile does not list $document first: $(cat "$profile" 2>&1)"
   done
+}
+
+# A Wayland display named that is not there: with no X server either, a clear message and status
+# 1; with the X server of the session, the game shows its window there. Qt is never left to try
+# the stale one and abort.
+case_display_check() {
+  local runtime=$E2E_DIR/runtime
+  mkdir -p "$runtime"
+  chmod 700 "$runtime"
+  expect_no_display "a stale WAYLAND_DISPLAY" env -u DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland
+  expect_no_display "QT_QPA_PLATFORM=wayland" env QT_QPA_PLATFORM=wayland
+  WAYLAND_DISPLAY=wayland-gone XDG_RUNTIME_DIR=$runtime XDG_SESSION_TYPE=wayland game_platform= start_game
+  wait_for_welcome
+}
+
+expect_no_display() {
+  local what=$1 status=0
+  shift
+  WAYLAND_DISPLAY=wayland-gone XDG_RUNTIME_DIR=$E2E_DIR/runtime "$@" "$E2E_GAME" \
+    >"$E2E_DIR/out" 2>"$E2E_DIR/err" || status=$?
+  ((status == 1)) || fail "with $what the game ended with status $status: $(cat "$E2E_DIR/err")"
+  grep -q "needs a graphical desktop.*wayland-gone" "$E2E_DIR/err" ||
+    fail "with $what the game did not say which display it could not reach: $(cat "$E2E_DIR/err")"
 }
 
 # The game-over screen of a Normal game in red that scored nothing: the first past-score row holds

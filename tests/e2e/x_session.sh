@@ -72,9 +72,9 @@ start_x_session() {
 
 # Starts the game with the arguments given and waits for its main window; sets game_pid and
 # window. It plays into the sound server named by game_sound_server, by default none (a server
-# that is not there is silence).
+# that is not there is silence), on the Qt platform in game_platform, by default xcb.
 start_game() {
-  PULSE_SERVER=${game_sound_server:-unix:$E2E_DIR/no-sound-server} QT_QPA_PLATFORM=xcb "$E2E_GAME" "$@" \
+  PULSE_SERVER=${game_sound_server:-unix:$E2E_DIR/no-sound-server} QT_QPA_PLATFORM=${game_platform-xcb} "$E2E_GAME" "$@" \
     >"$E2E_DIR/game.log" 2>&1 &
   game_pid=$!
   e2e_pids+=("$game_pid")

@@ -49,11 +49,21 @@ inline constexpr int CN_UPDATE_COMMAND_UI = -1;
 inline constexpr UINT ID_FILE_NEW = 0xE100;
 inline constexpr UINT ID_FILE_OPEN = 0xE101;
 inline constexpr UINT ID_FILE_SAVE = 0xE103;
+inline constexpr UINT ID_FILE_SAVE_AS = 0xE104;
 inline constexpr UINT ID_FILE_PRINT_SETUP = 0xE106;
 inline constexpr UINT ID_FILE_PRINT = 0xE107;
 inline constexpr UINT ID_FILE_PRINT_DIRECT = 0xE108;
 inline constexpr UINT ID_FILE_PRINT_PREVIEW = 0xE109;
+inline constexpr UINT ID_FILE_MRU_FILE1 = 0xE110;  // the recent-file entries, up to 16
+inline constexpr UINT ID_FILE_MRU_LAST = 0xE11F;
+inline constexpr UINT ID_EDIT_COPY = 0xE122;
+inline constexpr UINT ID_EDIT_CUT = 0xE123;
+inline constexpr UINT ID_EDIT_PASTE = 0xE125;
+inline constexpr UINT ID_EDIT_UNDO = 0xE12B;
+inline constexpr UINT ID_APP_ABOUT = 0xE140;
 inline constexpr UINT ID_APP_EXIT = 0xE141;
+inline constexpr UINT ID_NEXT_PANE = 0xE150;
+inline constexpr UINT ID_PREV_PANE = 0xE151;
 
 // One handler: a window message, or a command (or range of command ids) with its code.
 struct AFX_MSGMAP_ENTRY {
@@ -91,6 +101,8 @@ class CCmdTarget : public CObject {
   // Whether a menu or accelerator command may run, asked along OnCmdMsg's route: as an update
   // handler says, or, when no update handler says, whether a command handler exists.
   BOOL IsCommandEnabled(UINT nID);
+  // The same question through the caller's state object, which the update handler fills in.
+  BOOL UpdateCommandUI(CCmdUI& state);
   // Runs the command as a menu or accelerator would: only when it is enabled. Answers whether
   // it ran.
   BOOL ExecuteCommand(UINT nID);

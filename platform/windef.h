@@ -12,6 +12,7 @@ using UINT_PTR = std::uintptr_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
+using INT_PTR = std::intptr_t;
 using COLORREF = std::uint32_t;  // 0x00BBGGRR, red in the low byte
 
 inline constexpr BOOL FALSE = 0;
@@ -89,6 +90,7 @@ inline constexpr BYTE DEFAULT_PITCH = 0;
 inline constexpr UINT MB_OK = 0x00;
 inline constexpr UINT MB_ICONWARNING = 0x30;
 inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
 
 // Window messages.
 inline constexpr UINT WM_SIZE = 0x0005;
@@ -131,6 +133,8 @@ inline constexpr UINT VK_DOWN = 0x28;
 inline constexpr UINT VK_INSERT = 0x2D;
 inline constexpr UINT VK_DELETE = 0x2E;
 inline constexpr UINT VK_F1 = 0x70;  // F2 to F12 follow in order
+inline constexpr UINT VK_F6 = VK_F1 + 5;
+inline constexpr UINT VK_F10 = VK_F1 + 9;
 
 // Show commands.
 inline constexpr int SW_HIDE = 0;
@@ -145,8 +149,21 @@ inline constexpr UINT SND_NODEFAULT = 0x0002;
 inline constexpr UINT SND_MEMORY = 0x0004;
 
 // Window styles.
-inline constexpr DWORD WS_CHILD = 0x40000000;
+inline constexpr DWORD WS_OVERLAPPED = 0x00000000;
+inline constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
+inline constexpr DWORD WS_TABSTOP = 0x00010000;
+inline constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
+inline constexpr DWORD WS_THICKFRAME = 0x00040000;
+inline constexpr DWORD WS_SYSMENU = 0x00080000;
+inline constexpr DWORD WS_DLGFRAME = 0x00400000;
+inline constexpr DWORD WS_BORDER = 0x00800000;
+inline constexpr DWORD WS_CAPTION = 0x00C00000;
+inline constexpr DWORD WS_MAXIMIZE = 0x01000000;
 inline constexpr DWORD WS_VISIBLE = 0x10000000;
+inline constexpr DWORD WS_CHILD = 0x40000000;
+inline constexpr DWORD WS_POPUP = 0x80000000;
+inline constexpr DWORD WS_OVERLAPPEDWINDOW =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
 // An icon from the program's resources.
 struct IconResource;

@@ -78,6 +78,10 @@ class CWinApp : public CCmdTarget {
   afx_msg void OnAppExit();
   // The platform's printer set-up dialog: the printer chosen serves the later jobs of this run.
   afx_msg void OnFilePrintSetup();
+  // The recent-file entries: open that entry's file; one that cannot be opened leaves the list.
+  afx_msg void OnOpenRecentFile(UINT nID);
+  // In a menu, one numbered item per entry, or the grayed "Recent File" while the list is empty.
+  afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 
   const char* m_pszAppName = nullptr;
   // The id of the program's launcher entry (its .desktop file's name without the suffix), by which

@@ -48,9 +48,13 @@ UINT CCmdTarget::GetRunningCommand() { return g_nRunningCommand; }
 
 BOOL CCmdTarget::IsCommandEnabled(UINT nID) {
   CCmdUI state(nID);
-  if (OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &state) && state.m_bEnableChanged) return state.m_bEnabled;
+  return UpdateCommandUI(state);
+}
+
+BOOL CCmdTarget::UpdateCommandUI(CCmdUI& state) {
+  if (OnCmdMsg(state.m_nID, CN_UPDATE_COMMAND_UI, &state) && state.m_bEnableChanged) return state.m_bEnabled;
   AFX_CMDHANDLERINFO handler;
-  return OnCmdMsg(nID, CN_COMMAND, &handler);
+  return OnCmdMsg(state.m_nID, CN_COMMAND, &handler);
 }
 
 BOOL CCmdTarget::ExecuteCommand(UINT nID) {

@@ -1,5 +1,5 @@
-// The frame on a Qt top-level widget: window hints from the style, the menu bar above the view,
-// the title, close requests, and keeping a frame without a sizing border maximised.
+// The frame on a Qt top-level widget: window hints from the style, the menu bar and accelerators
+// of its resource, the title, close requests, and keeping a frame without a sizing border maximised.
 #include <utility>
 
 #include <QCoreApplication>
@@ -14,6 +14,8 @@
 
 #include "platform/document.h"
 #include "platform/frame.h"
+#include "platform/qt/frame_accelerators_p.h"
+#include "platform/qt/frame_menus_p.h"
 #include "platform/qt/window_p.h"
 #include "platform/resources.h"
 #include "platform/winapp.h"
@@ -44,7 +46,7 @@ UINT NonClientMessageOf(const QMouseEvent& event) {
 }  // namespace
 
 struct CFrameWnd::Chrome final : public QObject {
-  Chrome(CFrameWnd& frame, QWidget& widget);
+  Chrome(CFrameWnd& frame, QWidget& widget, UINT nIDResource);
   void AddClient(QWidget& client);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -59,9 +61,13 @@ struct CFrameWnd::Chrome final : public QObject {
   bool m_bKeepMaximized = false;  // shown maximised once, without a sizing border
 };
 
-CFrameWnd::Chrome::Chrome(CFrameWnd& frame, QWidget& widget)
+CFrameWnd::Chrome::Chrome(CFrameWnd& frame, QWidget& widget, UINT nIDResource)
     : m_frame(frame), m_pWidget(&widget), m_pLayout(new QVBoxLayout(&widget)) {
   auto* menuBar = new QMenuBar(&widget);
+  if (const MenuResource* menu = FindMenuResource(nIDResource)) new FrameMenus(frame, *menuBar, *menu);
+  if (const AcceleratorResource* table = FindAcceleratorResource(nIDResource)) {
+    new FrameAccelerators(frame, widget, *table);
+  }
   m_pMenuBar = menuBar;
   m_pLayout->setContentsMargins(0, 0, 0, 0);
   m_pLayout->setSpacing(0);
@@ -152,7 +158,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* /*pParen
   if (cs.cx <= 0 || cs.cy <= 0) {  // the window system's default: most of the screen
     widget.resize(widget.screen()->availableGeometry().size() * 3 / 4);
   }
-  m_pChrome = std::make_unique<Chrome>(*this, widget);
+  m_pChrome = std::make_unique<Chrome>(*this, widget, nIDResource);
   if ((m_dwStyle & WS_MAXIMIZE) != 0) widget.setWindowState(Qt::WindowMaximized);
   SetIcon(LoadIcon(nIDResource), TRUE);
   return CreateView(pContext);

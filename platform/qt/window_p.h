@@ -55,6 +55,11 @@ struct CWnd::Window {
   bool resizeWaiting = false;      // the size changed while a surface was open
   bool nonClientPassed = false;    // the last non-client press reached default processing
   std::map<UINT_PTR, int> timers;  // timer id -> Qt timer id
+  // Where the program's own popup menus lay over this top-level window lately: the window
+  // system's exposes there only re-show the surface, as the menu saved what was beneath it.
+  QRegion menuArea;
+  // Whether the expose is all within menuArea; that part of menuArea is then used up.
+  bool TakeMenuExpose(const QRegion& exposed);
 };
 
 // The widget of a window: turns Qt's input, show, resize, expose and timer events into the
@@ -85,6 +90,9 @@ class WindowWidget final : public QWidget {
  private:
   void WatchExposes();
   void RequestPaintOfTree();
+  // Whether the expose, in this widget's coordinates, lies where the program's own popup menus
+  // lay over its top-level window.
+  bool IsOwnMenuExpose(const QRegion& exposed) const;
 
   CWnd::Window* m_pWindow;              // null once the window is destroyed
   QPointer<QWindow> m_pWatchedWindow;   // a top-level's window-system window

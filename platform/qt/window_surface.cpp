@@ -76,6 +76,12 @@ void CWnd::Window::RequestPaint() {
   if (widget != nullptr && widget->isVisible()) message_queue::RequestPaint(this);
 }
 
+bool CWnd::Window::TakeMenuExpose(const QRegion& exposed) {
+  if (exposed.isEmpty() || !(exposed - menuArea).isEmpty()) return false;
+  menuArea -= exposed;
+  return true;
+}
+
 void CWnd::Window::BeginFrame() {
   // The window system may still be reading what was shown last: the store waits for it.
   if (store != nullptr && !surface.isNull()) store->beginPaint(QRect(QPoint(), clientSize));

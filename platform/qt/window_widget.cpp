@@ -2,6 +2,7 @@
 // window's messages and paint requests come out; its paint event only shows the surface again.
 #include <utility>
 
+#include <QExposeEvent>
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QMouseEvent>
@@ -12,48 +13,23 @@
 #include <QTimerEvent>
 
 #include "platform/qt/message_queue_p.h"
+#include "platform/qt/virtual_key_p.h"
 #include "platform/qt/window_p.h"
 
 namespace {
-
-static_assert(Qt::Key_A == 'A' && Qt::Key_Z == 'Z' && Qt::Key_0 == '0' && Qt::Key_9 == '9',
-              "letters and digits have the same codes as their virtual keys");
-
-// The virtual-key code of a Qt key, or 0 for a key the game is never told of.
-UINT VirtualKeyOf(int key) {
-  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
-    return static_cast<UINT>(key);
-  }
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return VK_F1 + static_cast<UINT>(key - Qt::Key_F1);
-  switch (key) {
-    case Qt::Key_Backspace: return VK_BACK;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return VK_TAB;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Shift: return VK_SHIFT;
-    case Qt::Key_Control: return VK_CONTROL;
-    case Qt::Key_Alt: return VK_MENU;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Space: return VK_SPACE;
-    case Qt::Key_PageUp: return VK_PRIOR;
-    case Qt::Key_PageDown: return VK_NEXT;
-    case Qt::Key_End: return VK_END;
-    case Qt::Key_Home: return VK_HOME;
-    case Qt::Key_Left: return VK_LEFT;
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Right: return VK_RIGHT;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Insert: return VK_INSERT;
-    case Qt::Key_Delete: return VK_DELETE;
-    default: return 0;
-  }
-}
 
 // A key message's lParam: a repeat count of 1, and bit 30 when the key was down already.
 LPARAM KeyDataOf(const QKeyEvent& event) {
   constexpr LPARAM kWasDown = LPARAM{1} << 30;
   return 1 | (event.isAutoRepeat() ? kWasDown : 0);
+}
+
+// The part of the window an expose uncovered. Qt keeps the region for its own repaint only.
+QRegion ExposedRegion(const QEvent& event) {
+  QT_WARNING_PUSH
+  QT_WARNING_DISABLE_DEPRECATED
+  return static_cast<const QExposeEvent&>(event).region();
+  QT_WARNING_POP
 }
 
 WPARAM MouseKeysOf(const QMouseEvent& event) {
@@ -171,19 +147,27 @@ bool WindowWidget::focusNextPrevChild(bool /*next*/) { return false; }
 
 bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_pWatchedWindow && event->type() == QEvent::Expose) {
+    // Where our own menu lay, the repaint of the exposed part shows the surface again.
+    const bool menuOnly = IsOwnMenuExpose(ExposedRegion(*event));
     if (isWindow()) {
       const bool covered = std::exchange(m_bPaintAwaitsExpose, false);
-      if (!covered && m_pWatchedWindow->isExposed()) RequestPaintOfTree();
+      if (!covered && !menuOnly && m_pWatchedWindow->isExposed()) RequestPaintOfTree();
     } else {
       // A child's expose asks for paint when it was on the screen already (another window
       // uncovered it); the one that puts it on the screen follows a show, which asked already,
       // and the one after a resize or a move is covered by the paint that asked for.
       const bool wasExposed = std::exchange(m_bWasExposed, m_pWatchedWindow->isExposed());
       const bool covered = std::exchange(m_bPaintAwaitsExpose, false);
-      if (wasExposed && m_bWasExposed && !covered) RequestPaintOfTree();
+      if (wasExposed && m_bWasExposed && !covered && !menuOnly) RequestPaintOfTree();
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+bool WindowWidget::IsOwnMenuExpose(const QRegion& exposed) const {
+  auto* top = dynamic_cast<WindowWidget*>(window());
+  if (top == nullptr || top->m_pWindow == nullptr) return false;
+  return top->m_pWindow->TakeMenuExpose(exposed.translated(mapTo(top, QPoint())));
 }
 
 void WindowWidget::WatchExposes() {

@@ -1,4 +1,4 @@
-// The program's application object: its start-up, and the framework's file commands.
+// The program's application object: its start-up, the About box and the framework's file commands.
 #pragma once
 
 #include "platform/winapp.h"
@@ -9,6 +9,10 @@ class CSpotletApp : public CWinApp {
   // Registers the template and carries out the command line; ends with the main frame shown
   // maximised and painted. FALSE ends the program.
   BOOL InitInstance() override;
+
+ protected:
+  // The About box, modal over the main window.
+  afx_msg void OnAppAbout();
 
   DECLARE_MESSAGE_MAP()
 };

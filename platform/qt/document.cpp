@@ -2,8 +2,11 @@
 // data Serialize reads and writes.
 #include "platform/document.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "platform/frame.h"
@@ -17,6 +20,34 @@ namespace {
 void ReportFileFailure(const char* lpszWhat, const char* lpszPath) {
   const CString text = CString(lpszWhat) + CString(lpszPath) + CString(".");
   AfxMessageBox(text, MB_ICONWARNING);
+}
+
+bool IsRegularFile(int file) {
+  struct stat status {};
+  return ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Opened without waiting, since a FIFO or a device would block the program, and only a regular
+// file counts as a document.
+bool CanReadRegularFile(const char* lpszPath) {
+  const int file = ::open(lpszPath, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (file < 0) return false;
+  const bool regular = IsRegularFile(file);
+  ::close(file);
+  return regular;
+}
+
+// The regular file at the path, made or emptied, open for writing; -1 when there is none. A
+// path that names something other than a regular file is left alone.
+int OpenRegularFileForWriting(const char* lpszPath) {
+  struct stat status {};
+  if (::stat(lpszPath, &status) == 0 && !S_ISREG(status.st_mode)) return -1;
+  const int file = ::open(lpszPath, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (file >= 0 && !IsRegularFile(file)) {  // put in its place meanwhile
+    ::close(file);
+    return -1;
+  }
+  return file;
 }
 
 }  // namespace
@@ -46,10 +77,7 @@ BOOL CDocument::OnNewDocument() {
 }
 
 BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
-  std::error_code error;
-  std::ifstream file;
-  if (!std::filesystem::is_directory(lpszPathName, error)) file.open(lpszPathName, std::ios::binary);
-  if (!file.is_open()) {
+  if (!CanReadRegularFile(lpszPathName)) {
     ReportFileFailure("Cannot open file ", lpszPathName);
     return FALSE;
   }
@@ -59,15 +87,14 @@ BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
 }
 
 BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
-  std::ofstream file(lpszPathName, std::ios::binary | std::ios::trunc);
-  if (!file.is_open()) {
+  const int file = OpenRegularFileForWriting(lpszPathName);
+  if (file < 0) {
     ReportFileFailure("Cannot write file ", lpszPathName);
     return FALSE;
   }
   CArchive archive(true);
   Serialize(archive);
-  file.close();
-  if (file.fail()) {
+  if (::close(file) != 0) {
     std::error_code error;
     std::filesystem::remove(lpszPathName, error);
     ReportFileFailure("Cannot write file ", lpszPathName);

@@ -1,7 +1,10 @@
-// The Open and Save As dialogs on Qt's file dialog, with the single filter for every file.
+// The Open and Save As dialogs on Qt's file dialog, with the single filter "All Files (*.*)",
+// which lists every file, those without a dot in their names too.
 #include "platform/qt/file_dialog_p.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QPointer>
 #include <QString>
 
 #include "platform/qt/text_p.h"
@@ -10,25 +13,48 @@
 
 namespace {
 
-const QString kAllFiles = QStringLiteral("All Files (*)");
+const QString kAllFiles = QStringLiteral("All Files (*.*)");
 
 QWidget* DialogOwner() {
   const CWnd* main = AfxGetMainWnd();
   return main != nullptr && main->GetWindow() != nullptr ? main->GetWindow()->widget : nullptr;
 }
 
-std::optional<CString> Chosen(const QString& path) {
-  if (path.isEmpty()) return std::nullopt;
-  return CStringFromText(path);
+// The filter's name is the one the user knows; its pattern would hide names without a dot.
+void ListEveryFile(QFileDialog& dialog) {
+  const auto everyFile = [&dialog] {
+    if (auto* model = dialog.findChild<QFileSystemModel*>()) model->setNameFilters({});
+  };
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, everyFile);
+  everyFile();
+}
+
+std::optional<CString> RunFileDialog(const QString& title, QFileDialog::AcceptMode mode, const QString& offered) {
+  // On the heap: a handler run inside the dialog's loop may destroy the owner, and the dialog with it.
+  const QPointer<QFileDialog> dialog = new QFileDialog(DialogOwner(), title);
+  dialog->setOption(QFileDialog::DontUseNativeDialog);  // the same dialog on every desktop
+  dialog->setAcceptMode(mode);
+  dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog->setNameFilter(kAllFiles);
+  ListEveryFile(*dialog);
+  if (!offered.isEmpty()) dialog->selectFile(offered);
+  ++CWnd::Window::modalLoops;
+  const bool accepted = dialog->exec() == QDialog::Accepted;
+  --CWnd::Window::modalLoops;
+  std::optional<CString> chosen;
+  if (!dialog.isNull() && accepted && !dialog->selectedFiles().isEmpty()) {
+    chosen = CStringFromText(dialog->selectedFiles().front());
+  }
+  delete dialog.data();
+  return chosen;
 }
 
 }  // namespace
 
 std::optional<CString> PromptOpenFileName() {
-  return Chosen(QFileDialog::getOpenFileName(DialogOwner(), QStringLiteral("Open"), QString(), kAllFiles));
+  return RunFileDialog(QStringLiteral("Open"), QFileDialog::AcceptOpen, QString());
 }
 
 std::optional<CString> PromptSaveFileName(const char* lpszOffered) {
-  return Chosen(
-      QFileDialog::getSaveFileName(DialogOwner(), QStringLiteral("Save As"), TextFromBytes(lpszOffered), kAllFiles));
+  return RunFileDialog(QStringLiteral("Save As"), QFileDialog::AcceptSave, TextFromBytes(lpszOffered));
 }

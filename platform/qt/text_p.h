@@ -1,14 +1,20 @@
-// The program's text is in the 8-bit character set its drawing uses; these convert it for Qt.
+// The program's text for the window system (titles, menus, message boxes, dialogs, file names):
+// its bytes are UTF-8, as the user's file names are; bytes that are not UTF-8 are read as
+// Latin-1, so that nothing is lost. Text drawn on a surface keeps its own 8-bit reading (gdi.cpp).
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <QByteArrayView>
 
 #include "platform/cstring.h"
 
-inline QString TextFromBytes(const char* text) { return QString::fromLatin1(text != nullptr ? text : ""); }
-inline QByteArray BytesFromText(const QString& text) { return text.toLatin1(); }
+inline QString TextFromBytes(const char* text) {
+  const QByteArrayView bytes(text != nullptr ? text : "");
+  return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+}
+inline QByteArray BytesFromText(const QString& text) { return text.toUtf8(); }
 inline CString CStringFromText(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
+  const QByteArray bytes = text.toUtf8();
   return CString(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

@@ -6,17 +6,19 @@
 
 #include "game/session.h"
 #include "platform/cmdtarget.h"
+#include "res/resource.h"
 
-inline constexpr UINT kCmdRedNormal = 32771;
-inline constexpr UINT kCmdBlueNormal = 32772;
-inline constexpr UINT kCmdPurpleNormal = 32773;
-inline constexpr UINT kCmdBlackNormal = 32774;
-inline constexpr UINT kCmdNormal = 32775;
-inline constexpr UINT kCmdHard = 32776;
-inline constexpr UINT kCmdOrangeHard = 32777;
-inline constexpr UINT kCmdLightBlueHard = 32778;
-inline constexpr UINT kCmdLilacHard = 32779;
-inline constexpr UINT kCmdGrayHard = 32780;
+// The program's own ids, as the menu resource numbers them.
+inline constexpr UINT kCmdRedNormal = ID_COLOR_RED_NORMAL;
+inline constexpr UINT kCmdBlueNormal = ID_COLOR_BLUE_NORMAL;
+inline constexpr UINT kCmdPurpleNormal = ID_COLOR_PURPLE_NORMAL;
+inline constexpr UINT kCmdBlackNormal = ID_COLOR_BLACK_NORMAL;
+inline constexpr UINT kCmdNormal = ID_DIFFICULTY_NORMAL;
+inline constexpr UINT kCmdHard = ID_DIFFICULTY_HARD;
+inline constexpr UINT kCmdOrangeHard = ID_COLOR_ORANGE_HARD;
+inline constexpr UINT kCmdLightBlueHard = ID_COLOR_LIGHT_BLUE_HARD;
+inline constexpr UINT kCmdLilacHard = ID_COLOR_LILAC_HARD;
+inline constexpr UINT kCmdGrayHard = ID_COLOR_GRAY_HARD;
 
 struct GameCommand {
   enum Kind { Color, Difficulty, Print };

@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "app/about_dialog.h"
-#include "platform/qt/window_p.h"
+#include "platform/testing/platform_testing.h"
 #include "platform/winapp.h"
 
 namespace {
@@ -32,8 +32,6 @@ BEGIN_MESSAGE_MAP(MainWindow, CWnd)
 ON_WM_TIMER()
 ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
-
-QWidget* WidgetOf(const CWnd& wnd) { return wnd.GetWindow()->widget; }
 
 // Runs the About box; while it is open, `inside` looks at it and ends it. Answers DoModal's result.
 INT_PTR RunAboutBox(const std::function<void(QDialog&)>& inside) {
@@ -171,7 +169,7 @@ class DialogTest : public QObject {
       const int expiries = m_main.expiries;
       QTRY_VERIFY(m_main.expiries >= expiries + 3);
       QTest::keyClick(WidgetOf(m_main)->windowHandle(), Qt::Key_End);
-      QTest::qWait(50);
+      QVERIFY(DrainMessages());
       box.reject();
     });
     m_main.KillTimer(1);

@@ -21,8 +21,8 @@
 #include "app/main_frame.h"
 #include "platform/document.h"
 #include "platform/frame.h"
-#include "platform/qt/window_p.h"
 #include "platform/view.h"
+#include "platform/testing/platform_testing.h"
 #include "platform/winapp.h"
 
 namespace {
@@ -50,8 +50,6 @@ BEGIN_MESSAGE_MAP(FileApp, CWinApp)
 ON_COMMAND(ID_FILE_NEW, OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
 END_MESSAGE_MAP()
-
-QWidget* WidgetOf(const CWnd* wnd) { return wnd->GetWindow()->widget; }
 
 QByteArray Bytes(const QString& text) { return text.toUtf8(); }
 
@@ -111,7 +109,7 @@ struct Program {
   CFrameWnd* Frame() const { return static_cast<CFrameWnd*>(app.m_pMainWnd); }
   CDocument* Document() const { return Frame()->GetActiveDocument(); }
   void Command(UINT nID) { Frame()->SendMessage(WM_COMMAND, nID); }
-  QString Title() const { return WidgetOf(Frame())->windowTitle(); }
+  QString Title() const { return WidgetOf(*Frame())->windowTitle(); }
   QString Path() const { return QString::fromUtf8(Document()->GetPathName().str()); }
   QStringList Recent() const {
     QStringList paths;
@@ -120,7 +118,7 @@ struct Program {
   }
   // The File popup's recent-file items as it shows them when opened.
   QStringList RecentMenu() const {
-    QMenu* file = WidgetOf(Frame())->findChild<QMenuBar*>()->actions().front()->menu();
+    QMenu* file = WidgetOf(*Frame())->findChild<QMenuBar*>()->actions().front()->menu();
     emit file->aboutToShow();
     QStringList items;
     for (const QAction* action : file->actions()) {

@@ -16,8 +16,8 @@
 #include "app/main_frame.h"
 #include "platform/document.h"
 #include "platform/frame.h"
-#include "platform/qt/window_p.h"
 #include "platform/view.h"
+#include "platform/testing/platform_testing.h"
 #include "platform/winapp.h"
 
 namespace {
@@ -67,17 +67,10 @@ ON_WM_KEYDOWN()
 ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-QWidget* WidgetOf(const CWnd* wnd) { return wnd->GetWindow()->widget; }
-
 // The key going down with the modifiers held already (their own presses are no concern here).
 void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false) {
   QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
   QApplication::sendEvent(widget, &press);
-}
-
-// Runs the layer's queue until it has nothing left to hand out.
-void Drain() {
-  for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
 }
 
 // The main frame of resource 128 over the logging view, shown; its profile in a folder of its own.
@@ -88,12 +81,12 @@ struct Program {
     app.LoadStdProfileSettings(4);
     app.AddDocTemplate(
         new CSingleDocTemplate(128, RUNTIME_CLASS(MenuDoc), RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(MenuView)));
-    shown = app.OpenDocumentFile(nullptr) != nullptr && QTest::qWaitForWindowExposed(WidgetOf(Frame()));
-    Drain();
+    shown = app.OpenDocumentFile(nullptr) != nullptr && QTest::qWaitForWindowExposed(WidgetOf(*Frame()));
+    QVERIFY(DrainMessages());
   }
   CFrameWnd* Frame() const { return static_cast<CFrameWnd*>(app.m_pMainWnd); }
   MenuView* View() const { return static_cast<MenuView*>(Frame()->GetActiveView()); }
-  QMenuBar* MenuBar() const { return WidgetOf(Frame())->findChild<QMenuBar*>(); }
+  QMenuBar* MenuBar() const { return WidgetOf(*Frame())->findChild<QMenuBar*>(); }
   QMenu* Popup(int index) const { return MenuBar()->actions().at(index)->menu(); }
   // Opens the popup as a click on its title does.
   QMenu* Open(int index) const {
@@ -187,12 +180,12 @@ class MenuTest : public QObject {
     QVERIFY(red->isEnabled());
     g_bRedAvailable = false;  // it changed while the popup was open
     red->trigger();
-    Drain();
+    QVERIFY(DrainMessages());
     QCOMPARE(LogText(), QString());
     g_bRedAvailable = true;
     popup = program.Open(1);
     red->trigger();
-    Drain();
+    QVERIFY(DrainMessages());
     QCOMPARE(LogText(), QStringLiteral("cmd 32771"));
   }
 
@@ -227,8 +220,8 @@ class MenuTest : public QObject {
     QFETCH(QString, log);
     Program program;
     QVERIFY(program.shown);
-    PressKey(WidgetOf(program.View()), key, Qt::KeyboardModifiers(modifiers));
-    Drain();
+    PressKey(WidgetOf(*program.View()), key, Qt::KeyboardModifiers(modifiers));
+    QVERIFY(DrainMessages());
     QCOMPARE(LogText(), log);
   }
 
@@ -236,9 +229,9 @@ class MenuTest : public QObject {
   void heldAcceleratorRepeats() {
     Program program;
     QVERIFY(program.shown);
-    QWidget* view = WidgetOf(program.View());
+    QWidget* view = WidgetOf(*program.View());
     for (bool repeat : {false, true, true}) PressKey(view, Qt::Key_N, Qt::ControlModifier, repeat);
-    Drain();
+    QVERIFY(DrainMessages());
     QCOMPARE(LogText(), QStringLiteral("cmd 57600, cmd 57600, cmd 57600"));
   }
 
@@ -247,16 +240,16 @@ class MenuTest : public QObject {
   void exposesOfOurOwnMenus() {
     Program program;
     QVERIFY(program.shown);
-    QWindow* window = WidgetOf(program.Frame())->windowHandle();
+    QWindow* window = WidgetOf(*program.Frame())->windowHandle();
     QMenu* popup = program.Open(1);
     QVERIFY(popup != nullptr);
-    const QRect area(WidgetOf(program.Frame())->mapFromGlobal(popup->geometry().topLeft()), popup->size());
+    const QRect area(WidgetOf(*program.Frame())->mapFromGlobal(popup->geometry().topLeft()), popup->size());
     popup->close();
     const int paints = program.View()->paints;
     const auto expose = [window](const QRect& rect) {
       QExposeEvent event{QRegion(rect)};
       QApplication::sendEvent(window, &event);
-      Drain();
+      QVERIFY(DrainMessages());
     };
     expose(area.adjusted(2, 2, -2, -2));
     QCOMPARE(program.View()->paints, paints);

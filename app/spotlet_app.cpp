@@ -9,7 +9,6 @@
 #include "platform/wnd.h"
 #include "res/resource.h"
 
-
 BEGIN_MESSAGE_MAP(CSpotletApp, CWinApp)
 ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
 ON_COMMAND(ID_FILE_NEW, OnFileNew)

@@ -1,0 +1,231 @@
+// The real frame, view and application on the offscreen platform, played through the menus and
+// accelerators: every item's availability in every state as a popup shows it, Ctrl+N, the keys
+// that do nothing, and the About box open while a game goes on.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "app/main_frame.h"
+#include "app/spotlet_app.h"
+#include "app/spotlet_doc.h"
+#include "app/spotlet_view.h"
+#include "platform/document.h"
+#include "platform/testing/platform_testing.h"
+#include "res/resource.h"
+
+namespace {
+
+// The view, silent, with its paints counted and its session in sight.
+class PlayedView : public CSpotletView {
+ public:
+  DECLARE_DYNCREATE(PlayedView)
+  void PlaySoundCue(std::int32_t /*number*/) override {}
+  void OnDraw(CDC* pDC) override {
+    ++paints;
+    CSpotletView::OnDraw(pDC);
+  }
+  const game::GameSession& Game() const { return m_game; }
+  int paints = 0;
+};
+IMPLEMENT_DYNCREATE(PlayedView)
+
+enum class State { Welcome, Playing, GameOver };
+
+// The program as it starts, in a home of its own, with the silent view.
+struct Program {
+  Program() {
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    app.LoadStdProfileSettings(4);
+    app.AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CSpotletDoc), RUNTIME_CLASS(CMainFrame),
+                                              RUNTIME_CLASS(PlayedView)));
+    if (app.OpenDocumentFile(nullptr) == nullptr) return;
+    app.m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
+    app.m_pMainWnd->UpdateWindow();
+    shown = QTest::qWaitForWindowExposed(WidgetOf(*app.m_pMainWnd)) && DrainMessages();
+  }
+  PlayedView& View() const {
+    return *static_cast<PlayedView*>(static_cast<CFrameWnd*>(app.m_pMainWnd)->GetActiveView());
+  }
+  const game::GameSession& Game() const { return View().Game(); }
+  QMenuBar* MenuBar() const { return WidgetOf(*app.m_pMainWnd)->findChild<QMenuBar*>(); }
+  // Opens the popup as a click on its title does, and answers its items' availability, as
+  // "text" or "text (grayed)", separators left out; the popup stays open.
+  QStringList OpenPopup(int index, QMenu** opened = nullptr) const {
+    QAction* title = MenuBar()->actions().at(index);
+    QTest::mouseClick(MenuBar(), Qt::LeftButton, {}, MenuBar()->actionGeometry(title).center());
+    QStringList items;
+    if (!QTest::qWaitFor([title] { return title->menu()->isVisible(); })) return items;
+    for (const QAction* action : title->menu()->actions()) {
+      if (!action->isSeparator()) items << action->text() + (action->isEnabled() ? "" : " (grayed)");
+    }
+    if (opened != nullptr) *opened = title->menu();
+    return items;
+  }
+  void ClosePopups() const {
+    for (QAction* title : MenuBar()->actions()) title->menu()->close();
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {
+    QTest::keyClick(WidgetOf(View()), key, modifiers);
+    DrainMessages();
+  }
+  // From the welcome screen: Hard first when asked, then into the state.
+  bool Reach(State state, bool hard) {
+    if (hard && !View().ExecuteCommand(ID_DIFFICULTY_HARD)) return false;
+    if (state == State::Welcome) return true;
+    Key(Qt::Key_End);
+    if (state == State::Playing) return Game().m_nState == game::Playing;
+    View().Invalidate();  // a repaint during a game ends it
+    return DrainMessages() && Game().m_nState == game::GameOver;
+  }
+
+  QTemporaryDir home;
+  CSpotletApp app;
+  bool shown = false;
+};
+
+QStringList Grayed(QStringList items, const QStringList& grayed) {
+  for (QString& item : items) {
+    if (grayed.contains(item)) item += " (grayed)";
+  }
+  return items;
+}
+
+const QStringList kColors = {"Red (Normal)",  "Blue (Normal)",     "Purple (Normal)", "Black (Normal)",
+                             "Orange (Hard)", "Light Blue (Hard)", "Lilac (Hard)",    "Gray (Hard)"};
+
+}  // namespace
+
+class MenuPlayTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Each popup as it opens, in every state and difficulty, with the colour choice 0 (Red or
+  // Orange, shown unavailable as the choice in force).
+  void availabilityInEveryState_data() {
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("hard");
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QStringList>("colors");
+    QTest::addColumn<QStringList>("difficulty");
+    const QStringList file = {"&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "Recent File", "E&xit"};
+    const QStringList noPrinting = {"&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "Recent File"};
+    const QStringList printing = {"P&rint Setup...", "Recent File"};
+    const QStringList hardColors = {"Red (Normal)", "Orange (Hard)", "Light Blue (Hard)", "Lilac (Hard)", "Gray (Hard)"};
+    const QStringList normalColors = {"Red (Normal)", "Blue (Normal)", "Purple (Normal)", "Black (Normal)",
+                                      "Orange (Hard)"};
+    const QStringList difficulty = {"Normal", "Hard"};
+    for (const bool hard : {false, true}) {
+      const QStringList colors = Grayed(kColors, hard ? normalColors : hardColors);
+      const QString inForce = hard ? "Hard" : "Normal";
+      const char* name = hard ? "Hard" : "Normal";
+      QTest::addRow("Welcome, %s", name) << int(State::Welcome) << hard << Grayed(file, noPrinting) << colors
+                                         << Grayed(difficulty, {inForce});
+      QTest::addRow("Playing, %s", name) << int(State::Playing) << hard << Grayed(file, noPrinting) << colors
+                                         << Grayed(difficulty, difficulty);
+      QTest::addRow("GameOver, %s", name) << int(State::GameOver) << hard << Grayed(file, printing) << colors
+                                          << Grayed(difficulty, {inForce});
+    }
+  }
+  void availabilityInEveryState() {
+    QFETCH(int, state);
+    QFETCH(bool, hard);
+    QFETCH(QStringList, file);
+    QFETCH(QStringList, colors);
+    QFETCH(QStringList, difficulty);
+    Program program;
+    QVERIFY(program.shown);
+    QVERIFY(program.Reach(State(state), hard));
+    QCOMPARE(program.OpenPopup(0), file);
+    QCOMPARE(program.OpenPopup(1), colors);
+    QCOMPARE(program.OpenPopup(2), difficulty);
+    QCOMPARE(program.OpenPopup(3), QStringList{"&About Quickspy..."});
+    program.ClosePopups();
+    QCOMPARE(program.Game().m_nState, state);  // looking at the menus changed nothing
+  }
+
+  // Ctrl+N during a game ends it at once and records it; on the welcome screen it only paints
+  // the welcome screen again.
+  void newDocumentAccelerator() {
+    Program program;
+    QVERIFY(program.shown);
+    int paints = program.View().paints;
+    program.Key(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(program.View().paints, paints + 1);
+    QCOMPARE(program.Game().m_nState, game::Welcome);
+    QCOMPARE(program.Game().m_nGamesPlayed, 0);
+    QVERIFY(program.Reach(State::Playing, false));
+    program.Key(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(program.Game().m_nState, game::GameOver);
+    QCOMPARE(program.Game().m_nGamesPlayed, 1);
+    QCOMPARE(program.Game().m_nRound, 1);
+  }
+
+  // The edit keys, F6 and Shift+F6 change nothing and paint nothing, in any state.
+  void keysThatDoNothing() {
+    for (State state : {State::Welcome, State::Playing, State::GameOver}) {
+      Program program;
+      QVERIFY(program.shown);
+      QVERIFY(program.Reach(state, false));
+      const game::GameSession before = program.Game();
+      const int paints = program.View().paints;
+      const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+      const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+      for (const auto& [key, held] : {std::pair{Qt::Key_Z, ctrl}, {Qt::Key_X, ctrl}, {Qt::Key_C, ctrl},
+                                      {Qt::Key_V, ctrl}, {Qt::Key_Backspace, Qt::KeyboardModifiers(Qt::AltModifier)},
+                                      {Qt::Key_Delete, shift}, {Qt::Key_Insert, ctrl}, {Qt::Key_Insert, shift},
+                                      {Qt::Key_F6, Qt::KeyboardModifiers()}, {Qt::Key_F6, shift}}) {
+        program.Key(key, held);
+      }
+      QCOMPARE(program.View().paints, paints);
+      QCOMPARE(program.Game().m_nState, before.m_nState);
+      QCOMPARE(program.Game().m_nRound, before.m_nRound);
+      QCOMPARE(program.Game().m_nGamesPlayed, before.m_nGamesPlayed);
+    }
+  }
+
+  // Help > About during a game: the rounds time out behind the box; Enter closes it and, with no
+  // repaint, the game goes on.
+  void aboutBoxDuringAGame() {
+    Program program;
+    QVERIFY(program.shown);
+    QVERIFY(program.Reach(State::Playing, false));
+    QMenu* help = nullptr;
+    QCOMPARE(program.OpenPopup(3, &help), QStringList{"&About Quickspy..."});
+    // Looks, without waiting itself, until the box is open and a round has timed out behind it.
+    int roundAtOpen = -1;
+    int roundsBehind = 0;
+    QString title;
+    std::function<void()> watch = [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box != nullptr && roundAtOpen < 0) {
+        roundAtOpen = program.Game().m_nRound;
+        title = box->windowTitle();
+      }
+      if (box != nullptr && program.Game().m_nRound > roundAtOpen) {
+        roundsBehind = program.Game().m_nRound - roundAtOpen;
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        return;
+      }
+      QTimer::singleShot(20, watch);
+    };
+    QTimer::singleShot(20, watch);
+    help->actions().front()->trigger();
+    QVERIFY(DrainMessages());
+    QCOMPARE(title, QStringLiteral("About Quickspy"));
+    QCOMPARE(roundsBehind, 1);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(program.Game().m_nState, game::Playing);
+    QCOMPARE(program.Game().m_nGamesPlayed, 0);
+  }
+};
+
+QTEST_MAIN(MenuPlayTest)
+#include "menu_play_test.moc"

@@ -1,6 +1,6 @@
 // Accelerators: a key pressed anywhere in the frame's window is looked up in the table with its
 // exact modifiers; a match is posted to the frame as WM_COMMAND in the key's place, auto-repeats
-// included, and the command is asked for its availability when it runs.
+// included, and the command is asked for its availability when it runs. F10 enters the menu bar.
 #include "platform/qt/frame_accelerators_p.h"
 
 #include <QApplication>
@@ -45,7 +45,21 @@ bool FrameAccelerators::eventFilter(QObject* watched, QEvent* event) {
   if (widget == nullptr || widget->window() != m_pFrameWidget) return false;
   const auto& key = static_cast<const QKeyEvent&>(*event);
   const UINT command = FindAccelerator(m_table, VirtualKeyOf(key.key()), ModifiersOf(key));
-  if (command == 0) return false;
-  m_frame.PostMessage(WM_COMMAND, command);
-  return true;
+  if (command != 0) {
+    m_frame.PostMessage(WM_COMMAND, command);
+    return true;
+  }
+  if (key.key() == Qt::Key_F10 && ModifiersOf(key) == 0) {
+    EnterMenuBar();
+    return true;
+  }
+  return false;
+}
+
+// F10 selects the menu bar's first title, as a press and release of Alt does.
+void FrameAccelerators::EnterMenuBar() {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+  QApplication::sendEvent(m_pFrameWidget, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QApplication::sendEvent(m_pFrameWidget, &release);
 }

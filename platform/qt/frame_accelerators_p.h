@@ -1,5 +1,5 @@
 // The frame's accelerator table on Qt: keys pressed in the frame's window become its commands
-// before the view sees them.
+// before the view sees them; F10 enters the menu bar.
 #pragma once
 
 #include <QObject>
@@ -16,6 +16,8 @@ class FrameAccelerators final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void EnterMenuBar();
+
   CFrameWnd& m_frame;
   QPointer<QWidget> m_pFrameWidget;
   const AcceleratorResource& m_table;

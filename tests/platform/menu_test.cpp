@@ -225,6 +225,20 @@ class MenuTest : public QObject {
     QCOMPARE(LogText(), log);
   }
 
+  // F10 selects the first title of the menu bar, and Down then opens its menu; the view hears
+  // nothing of either key.
+  void f10EntersTheMenuBar() {
+    Program program;
+    QVERIFY(program.shown);
+    PressKey(WidgetOf(*program.View()), Qt::Key_F10, {});
+    QCOMPARE(program.MenuBar()->activeAction(), program.MenuBar()->actions().front());
+    QTest::keyClick(program.MenuBar(), Qt::Key_Down);
+    QTRY_VERIFY(program.Popup(0)->isVisible());
+    program.Popup(0)->close();
+    QVERIFY(DrainMessages());
+    QCOMPARE(LogText(), QString());
+  }
+
   // Held down, an accelerator key repeats its command with every repeat of the key.
   void heldAcceleratorRepeats() {
     Program program;

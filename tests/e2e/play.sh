@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real game as a player would, on a private X display with a window manager:
 #   play.sh CASE SCRATCH_DIR GAME PROBE
-# with CASE one of: welcome, hit, misses, cover, signals, display_check.
+# with CASE one of: welcome, hit, misses, cover, signals, display_check, blue_dot, hard_lilac,
+# menu_over_game, color_during_game, about_during_game, exit.
 case_name=$1
 E2E_DIR=$2
 E2E_GAME=$3
@@ -106,6 +107,111 @@ expect_no_display() {
   ((status == 1)) || fail "with $what the game ended with status $status: $(cat "$E2E_DIR/err")"
   grep -q "needs a graphical desktop.*wayland-gone" "$E2E_DIR/err" ||
     fail "with $what the game did not say which display it could not reach: $(cat "$E2E_DIR/err")"
+}
+
+# Dot Color > Blue (Normal) on the welcome screen, then End: the dot is blue.
+case_blue_dot() {
+  start_game
+  wait_for_welcome
+  choose_from_menu 1 1
+  press_end
+  wait_for_screen round 10 || fail "the End key did not start a game"
+  [[ $fact_dotcolor == 0000ff ]] || fail "the dot is $fact_dotcolor, not the blue chosen"
+}
+
+# After a Normal game's hit, Hard and Lilac (Hard): the dot is lilac and a hit scores other than
+# the Normal hit's 10.
+case_hard_lilac() {
+  start_game
+  start_round_one
+  local zero=$fact_score dot=$fact_dot label=$fact_label
+  click_at "${dot%,*}" "${dot#*,}"
+  wait_until 5 round_moved_on "$label" || fail "a click on the dot at $dot did not end round 1"
+  local normal_hit=$fact_score
+  xdotool key ctrl+n
+  wait_for_screen gameover 5 || fail "Ctrl+N during a game did not end it"
+  press_end
+  wait_for_screen welcome 5 || fail "End on the game-over screen did not show the welcome screen"
+  choose_from_menu 2 1
+  choose_from_menu 1 2
+  press_end
+  wait_for_screen round 10 || fail "the End key did not start a Hard game"
+  [[ $fact_dotcolor == ff54ff ]] || fail "the dot is $fact_dotcolor, not the lilac chosen"
+  dot=$fact_dot label=$fact_label
+  click_at "${dot%,*}" "${dot#*,}"
+  wait_until 5 round_moved_on "$label" || fail "a click on the lilac dot at $dot did not end round 1"
+  [[ $fact_score != "$zero" && $fact_score != "$normal_hit" ]] || fail "a Hard hit shows the score of a Normal one"
+}
+
+# Game Difficulty opened with the mouse: on the welcome screen Hard is available; during a game
+# both items are grayed, and closing the menu with Esc lets the game go on, its rounds timing out.
+case_menu_over_game() {
+  start_game
+  wait_for_welcome
+  open_menu 2
+  (($("$E2E_PROBE" dark $popup_rect) > 0)) || fail "no item of Game Difficulty is available on the welcome screen"
+  xdotool key Escape
+  wait_until 5 popup_gone || fail "Esc did not close the menu"
+  xdotool key Escape  # the menu bar's title is still selected: a second Esc leaves the menu bar
+  press_end
+  wait_for_screen round 10 || fail "the End key did not start a game"
+  local label=$fact_label
+  open_menu 2
+  (($("$E2E_PROBE" dark $popup_rect) == 0)) || fail "an item of Game Difficulty is available during a game"
+  xdotool key Escape
+  wait_until 5 popup_gone || fail "Esc did not close the menu"
+  wait_until 8 round_moved_on "$label" || fail "the round did not time out after the menu closed"
+  [[ $fact_screen == round ]] || fail "closing the menu ended the game: $fact_screen"
+}
+
+# Blue (Normal) chosen during a game: the game goes on, the next round's dot is blue, and the game
+# is recorded with a blue swatch.
+case_color_during_game() {
+  start_game
+  start_round_one
+  choose_from_menu 1 1
+  look
+  [[ $fact_screen == round ]] || fail "choosing a colour ended the game: $fact_screen"
+  local label=$fact_label
+  miss_point
+  click_at "$miss_x" "$miss_y"
+  wait_until 5 round_moved_on "$label" || fail "a miss did not end the round"
+  wait_for_screen round 5 || fail "no round screen after the miss"
+  [[ $fact_dotcolor == 0000ff ]] || fail "the next round's dot is $fact_dotcolor, not blue"
+  xdotool key ctrl+n
+  wait_for_screen gameover 5 || fail "Ctrl+N during a game did not end it"
+  [[ $fact_swatch == 0000ff ]] || fail "the game's swatch is $fact_swatch, not blue"
+}
+
+# The About box opened with Alt, H, A during a game: a round times out behind it; Enter closes it.
+case_about_during_game() {
+  start_game
+  start_round_one
+  local label=$fact_label about
+  xdotool key alt
+  xdotool key h
+  wait_until 5 popup_shown || fail "Alt, H opened no menu"
+  xdotool key a
+  about_shown() { about=$(xdotool search --onlyvisible --name '^About Quickspy$' 2>/dev/null | head -n1); [[ -n $about ]]; }
+  wait_until 5 about_shown || fail "Alt, H, A opened no About box"
+  wait_until 8 round_moved_on "$label" || fail "no round timed out behind the About box"
+  xdotool key Return
+  about_gone() { ! about_shown; }
+  wait_until 5 about_gone || fail "Enter did not close the About box"
+}
+
+# File > Exit ends the program with status 0, and the profile holds the file it was started with.
+case_exit() {
+  local file=$E2E_DIR/home/scores.txt status=0
+  local profile="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Quickspy.ini"
+  : >"$file"
+  start_game "$file"
+  wait_for_welcome
+  open_menu 0
+  xdotool key x
+  wait "$game_pid" || status=$?
+  ((status == 0)) || fail "File > Exit ended the game with status $status"
+  grep -qF "File1=$file" "$profile" || fail "the profile does not hold the recent file: $(cat "$profile" 2>&1)"
 }
 
 # The game-over screen of a Normal game in red that scored nothing: the first past-score row holds

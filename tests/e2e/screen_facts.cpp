@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 #include "game/field.h"
 #include "game/layout.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr QRgb kWelcomePink = qRgb(255, 202, 255);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kPanelYellow = qRgb(255, 242, 156);
-constexpr QRgb kDotRed = qRgb(255, 0, 0);  // Normal, colour 0: never in the texture
 constexpr QRgb kNoticeTeal = qRgb(0, 108, 128);
 
 QRgb At(const QImage& shot, int x, int y) { return shot.pixel(x, y) & 0xFFFFFFu; }
@@ -49,24 +49,44 @@ quint32 Fingerprint(const QImage& shot, const QRect& area) {
   return hash;
 }
 
-// Every place in the field where each pixel of the dot pattern is red.
-void FindDot(const QImage& shot, const QRect& field, std::int64_t clientArea, ScreenFacts& facts) {
-  const auto pattern = game::DotPattern(clientArea);
+// Every place in the field where each pixel of the dot pattern has the colour.
+int CountDots(const QImage& shot, const QRect& field, const std::vector<game::Point>& pattern, QRgb colour,
+              std::optional<QPoint>& first) {
+  int dots = 0;
   for (int y = field.top(); y <= field.bottom(); ++y)
     for (int x = field.left(); x <= field.right(); ++x) {
-      if (!Is(shot, x, y, kDotRed)) continue;
+      if (!Is(shot, x, y, colour)) continue;
       bool whole = true;
       for (const game::Point& offset : pattern) {
         const QPoint p(x + offset.x, y + offset.y);
-        if (!field.contains(p) || !Is(shot, p.x(), p.y(), kDotRed)) {
+        if (!field.contains(p) || !Is(shot, p.x(), p.y(), colour)) {
           whole = false;
           break;
         }
       }
       if (!whole) continue;
-      if (!facts.dot) facts.dot = QPoint(x, y);
-      ++facts.dots;
+      if (!first) first = QPoint(x, y);
+      ++dots;
     }
+  return dots;
+}
+
+// The dot in whichever of the dot colours it has.
+void FindDot(const QImage& shot, const QRect& field, std::int64_t clientArea, ScreenFacts& facts) {
+  const auto pattern = game::DotPattern(clientArea);
+  const std::vector<game::Point> offsets(pattern.begin(), pattern.end());
+  for (const auto& row : game::DotColors) {
+    for (const game::Colorref colour : row) {
+      const QRgb rgb = qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));  // 0x00BBGGRR
+      std::optional<QPoint> first;
+      const int dots = CountDots(shot, field, offsets, rgb, first);
+      if (dots == 0) continue;
+      facts.dot = first;
+      facts.dots = dots;
+      facts.dotColour = rgb;
+      return;
+    }
+  }
 }
 
 // The first past-score row: its swatch when one colour fills it, and the width of the reddish
@@ -144,6 +164,8 @@ QString FormatFacts(const ScreenFacts& facts) {
                .arg(facts.panelPermille);
   words << (facts.dot ? QString("dot=%1,%2").arg(facts.dot->x()).arg(facts.dot->y()) : QString("dot=none"));
   words << QString("dots=%1").arg(facts.dots);
+  words << (facts.dotColour ? QString("dotcolor=%1").arg(*facts.dotColour & 0xFFFFFFu, 6, 16, QChar('0'))
+                            : QString("dotcolor=none"));
   words << QString("label=%1 score=%2")
                .arg(facts.roundLabelHash, 8, 16, QChar('0'))
                .arg(facts.scoreValueHash, 8, 16, QChar('0'));
@@ -166,4 +188,34 @@ std::optional<QRect> FindWelcomeClient(const QImage& shot, const QRect& window) 
       if (Is(shot, x, y, kWelcomePink)) box |= QRect(x, y, 1, 1);
   if (box.isEmpty()) return std::nullopt;
   return box;
+}
+
+QList<int> MenuTitleCentres(const QImage& shot, const QRect& strip) {
+  constexpr int kDark = 110;       // text, not the bar's light background
+  constexpr int kWordGap = 8;      // wider gaps part two titles
+  const QRect area = strip.intersected(shot.rect());
+  QList<int> centres;
+  int start = -1;
+  int last = -1;
+  for (int x = area.left(); x <= area.right() + kWordGap + 1; ++x) {
+    bool dark = false;
+    for (int y = area.top(); x <= area.right() && y <= area.bottom() && !dark; ++y) dark = qGray(At(shot, x, y)) < kDark;
+    if (dark) {
+      if (start < 0 || x - last > kWordGap) {
+        if (start >= 0) centres << (start + last) / 2;
+        start = x;
+      }
+      last = x;
+    }
+  }
+  if (start >= 0) centres << (start + last) / 2;
+  return centres;
+}
+
+int DarkPixels(const QImage& shot, const QRect& area) {
+  int count = 0;
+  const QRect inside = area.intersected(shot.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x) count += qGray(At(shot, x, y)) < 60;
+  return count;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -15,8 +16,9 @@ struct ScreenFacts {
   int pinkPermille = 0;        // welcome pink in the client area
   int whitePermille = 0;       // white in the field
   int panelPermille = 0;       // pale yellow in the panel
-  std::optional<QPoint> dot;   // centre of the red dot, in the shot's coordinates
+  std::optional<QPoint> dot;   // centre of the dot, in the shot's coordinates
   int dots = 0;                // how many places hold the whole dot pattern
+  std::optional<QRgb> dotColour;  // which of the dot colours it has
   quint32 roundLabelHash = 0;  // fingerprints of the round label and score value boxes
   quint32 scoreValueHash = 0;
   std::optional<QRgb> swatch;  // the first past-score row's swatch, when one colour fills it
@@ -37,3 +39,9 @@ bool WelcomeFillsScreen(const QImage& shot);
 // The bounding box of the welcome pink inside the window's rectangle: the game view's client area
 // while the welcome screen shows.
 std::optional<QRect> FindWelcomeClient(const QImage& shot, const QRect& window);
+
+// The horizontal centres of the titles in a menu bar's strip of the shot, left to right.
+QList<int> MenuTitleCentres(const QImage& shot, const QRect& strip);
+
+// How many pixels of the area are nearly black: the text of a menu's available items.
+int DarkPixels(const QImage& shot, const QRect& area);

@@ -6,6 +6,8 @@
 //   screen_probe await-welcome S     prints "watching", then the time (ms since 1970) at which a
 //                                    welcome screen first fills the screen; fails after S seconds
 //   screen_probe cover X Y W H MS    a window over that rectangle for MS milliseconds
+//   screen_probe titles X Y W H      the centres of the menu titles in that strip, left to right
+//   screen_probe dark X Y W H        how many nearly black pixels the rectangle holds
 #include <QApplication>
 #include <QDateTime>
 #include <QPixmap>
@@ -20,7 +22,7 @@
 namespace {
 
 int Usage() {
-  std::fputs("usage: screen_probe facts|client X Y W H | save FILE | await-welcome S | cover X Y W H MS\n",
+  std::fputs("usage: screen_probe facts|client|titles|dark X Y W H | save FILE | await-welcome S | cover X Y W H MS\n",
              stderr);
   return 2;
 }
@@ -88,6 +90,16 @@ int main(int argc, char** argv) {
   if (!area) return Usage();
   if (command == "facts" && args.size() == 6) {
     out << FormatFacts(ReadScreen(GrabScreen(), *area)) << '\n';
+    return 0;
+  }
+  if (command == "titles" && args.size() == 6) {
+    QStringList centres;
+    for (int x : MenuTitleCentres(GrabScreen(), *area)) centres << QString::number(x);
+    out << centres.join(' ') << '\n';
+    return 0;
+  }
+  if (command == "dark" && args.size() == 6) {
+    out << DarkPixels(GrabScreen(), *area) << '\n';
     return 0;
   }
   if (command == "client" && args.size() == 6) {

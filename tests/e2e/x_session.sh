@@ -165,3 +165,39 @@ play_fifteen_misses() {
   done
   wait_for_screen gameover 5 || fail "fifteen misses did not end the game"
 }
+
+# The menu bar's titles, from the strip between the window's top and the client area; sets
+# title_x (their centres, left to right) and title_y.
+read_menu_titles() {
+  read -r -a title_x < <("$E2E_PROBE" titles "$win_x" "$win_y" "$win_w" $((client_y - win_y)))
+  title_y=$(((win_y + client_y) / 2))
+  ((${#title_x[@]} == 4)) || fail "the menu bar shows ${#title_x[@]} titles, not four: ${title_x[*]}"
+}
+
+# A popup menu of the game is open: sets popup (its window) and popup_rect ("X Y W H").
+popup_shown() {
+  popup=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" | head -n1)
+  [[ -n $popup ]] || return 1
+  local info
+  info=$(xwininfo -id "$popup") || return 1
+  popup_rect="$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info") $(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")"
+  popup_rect+=" $(awk '/^ *Width:/ { print $2 }' <<<"$info") $(awk '/^ *Height:/ { print $2 }' <<<"$info")"
+}
+popup_gone() { ! popup_shown; }
+
+# Opens the menu of title $1 (0 File, 1 Dot Color, 2 Game Difficulty, 3 Help) with a click on it.
+open_menu() {
+  [[ -n ${title_x:-} ]] || read_menu_titles
+  click_at "${title_x[$1]}" "$title_y"
+  wait_until 5 popup_shown || fail "a click on menu title $1 at ${title_x[$1]},$title_y opened no menu"
+}
+
+# Opens the menu of title $1 and chooses its available item number $2 (1 the first) with the arrow
+# keys and Enter, as a player at the keyboard would.
+choose_from_menu() {
+  local k
+  open_menu "$1"
+  for ((k = 0; k < $2; k++)); do xdotool key Down; done
+  xdotool key Return
+  wait_until 5 popup_gone || fail "the menu of title $1 did not close after choosing item $2"
+}

@@ -29,8 +29,8 @@ QAction* AddItem(QMenu& menu, UINT nID, const QString& text, QAction* before) {
   return action;
 }
 
-}  // namespace
-
+// The text a menu shows for the recent-file entry at index (0 first) with this path: numbered,
+// shortened when long, an "&" of the path shown as itself.
 QString RecentFileMenuText(int index, const CString& path) {
   QString shown = TextFromBytes(path);
   if (shown.size() > kLongestShownPath) {
@@ -42,6 +42,8 @@ QString RecentFileMenuText(int index, const CString& path) {
   shown.replace(u'&', QStringLiteral("&&"));
   return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
 }
+
+}  // namespace
 
 MenuItemCmdUI::MenuItemCmdUI(QMenu& menu, QAction& action)
     : CCmdUI(CommandOf(action)), m_menu(menu), m_action(action) {}

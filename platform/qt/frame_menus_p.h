@@ -47,7 +47,3 @@ class FrameMenus final : public QObject {
   QPointer<QMenuBar> m_pMenuBar;
   QTimer m_forgetArea;  // a popup's area counts only until its expose is due
 };
-
-// The text a menu shows for the recent-file entry at index (0 first) with this path: numbered,
-// shortened when long, an "&" of the path shown as itself.
-QString RecentFileMenuText(int index, const CString& path);

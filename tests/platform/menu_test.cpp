@@ -155,6 +155,7 @@ class MenuTest : public QObject {
       QMenu* popup = program.Open(i);
       QVERIFY(popup != nullptr);
       QCOMPARE(ItemsOf(*popup), expected[i]);
+      if (i == 0) QVERIFY2(popup->actionGeometry(popup->actions().front()).height() > 0, "the leading separator shows");
       popup->close();
     }
   }

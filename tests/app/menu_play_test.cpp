@@ -116,8 +116,8 @@ class MenuPlayTest : public QObject {
     QTest::addColumn<QStringList>("colors");
     QTest::addColumn<QStringList>("difficulty");
     const QStringList file = {"&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "Recent File", "E&xit"};
-    const QStringList noPrinting = {"&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "Recent File"};
-    const QStringList printing = {"P&rint Setup...", "Recent File"};
+    const QStringList noPrinting = {"&Print...\tCtrl+P", "Print Pre&view", "Recent File"};
+    const QStringList printing = {"Recent File"};
     const QStringList hardColors = {"Red (Normal)", "Orange (Hard)", "Light Blue (Hard)", "Lilac (Hard)", "Gray (Hard)"};
     const QStringList normalColors = {"Red (Normal)", "Blue (Normal)", "Purple (Normal)", "Black (Normal)",
                                       "Orange (Hard)"};

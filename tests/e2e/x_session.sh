@@ -176,9 +176,13 @@ read_menu_titles() {
 
 # A popup menu of the game is open: sets popup (its window) and popup_rect ("X Y W H").
 popup_shown() {
-  popup=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" | head -n1)
+  local candidate info
+  popup=
+  for candidate in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+    # A popup menu bypasses the window manager; the main window and the view's window do not.
+    xwininfo -id "$candidate" -all 2>/dev/null | grep -q 'Override Redirect State: yes' && popup=$candidate && break
+  done
   [[ -n $popup ]] || return 1
-  local info
   info=$(xwininfo -id "$popup") || return 1
   popup_rect="$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info") $(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")"
   popup_rect+=" $(awk '/^ *Width:/ { print $2 }' <<<"$info") $(awk '/^ *Height:/ { print $2 }' <<<"$info")"
@@ -188,7 +192,12 @@ popup_gone() { ! popup_shown; }
 # Opens the menu of title $1 (0 File, 1 Dot Color, 2 Game Difficulty, 3 Help) with a click on it.
 open_menu() {
   [[ -n ${title_x:-} ]] || read_menu_titles
-  click_at "${title_x[$1]}" "$title_y"
+  # Not waiting for the pointer to arrive: it may be on that title already, from the last time.
+  xdotool mousemove "${title_x[$1]}" "$title_y" click 1
+  # A focus change still on its way from the window manager (press_end activates the window)
+  # closes a menu that has just opened, as it would a player's: then the player clicks again.
+  wait_until 2 popup_shown && return
+  xdotool click 1
   wait_until 5 popup_shown || fail "a click on menu title $1 at ${title_x[$1]},$title_y opened no menu"
 }
 

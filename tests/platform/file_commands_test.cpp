@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -237,12 +238,12 @@ class FileCommandsTest : public QObject {
     QStringList listed;
     QStringList filters;
     WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+      const auto closeAnyway = qScopeGuard([&dialog] { dialog.reject(); });  // also when a check fails
       filters = dialog.nameFilters();
       dialog.setDirectory(m_files);
       auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
       QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 2);
       for (int row = 0; row < 2; ++row) listed << list->model()->index(row, 0, list->rootIndex()).data().toString();
-      dialog.reject();
     });
     program.Command(ID_FILE_OPEN);
     QCOMPARE(filters, QStringList{"All Files (*.*)"});
@@ -299,18 +300,22 @@ class FileCommandsTest : public QObject {
   }
 
   // A FIFO is no document: opening it (at start, by Open, by a recent entry) or saving onto it is
-  // refused at once with the message, and nothing waits for a writer or a reader.
+  // refused at once with the message, and nothing waits for a writer or a reader. Nor is a device
+  // one: saving onto it would report success for what went nowhere.
   void fifoIsRefusedWithoutBlocking_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("command line") << "command line";
-    QTest::newRow("Open") << "open";
-    QTest::newRow("recent entry") << "recent";
-    QTest::newRow("Save") << "save";
+    QTest::addColumn<bool>("device");
+    QTest::newRow("command line") << "command line" << false;
+    QTest::newRow("Open") << "open" << false;
+    QTest::newRow("recent entry") << "recent" << false;
+    QTest::newRow("Save") << "save" << false;
+    QTest::newRow("Save onto a device") << "save" << true;
   }
   void fifoIsRefusedWithoutBlocking() {
     QFETCH(QString, how);
-    const QString fifo = m_files.filePath(QStringLiteral("pipe"));
-    QCOMPARE(::mkfifo(Bytes(fifo).constData(), 0600), 0);
+    QFETCH(bool, device);
+    const QString fifo = device ? QStringLiteral("/dev/null") : m_files.filePath(QStringLiteral("pipe"));
+    if (!device) QCOMPARE(::mkfifo(Bytes(fifo).constData(), 0600), 0);
     Program program(m_config);
     BoxAnswer answer;
     if (how == u"command line") {
@@ -330,7 +335,7 @@ class FileCommandsTest : public QObject {
         answer.Arm();
       } else {
         WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
-          WhenOpen<QMessageBox>([&](QMessageBox& confirm) {  // it exists: replace it?
+          WhenOpen<QMessageBox>([&answer](QMessageBox& confirm) {  // it exists: replace it?
             confirm.button(QMessageBox::Yes)->click();
             answer.Arm();
           });

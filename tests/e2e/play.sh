@@ -2,7 +2,7 @@
 # Plays the real game as a player would, on a private X display with a window manager:
 #   play.sh CASE SCRATCH_DIR GAME PROBE
 # with CASE one of: welcome, hit, misses, cover, signals, display_check, blue_dot, hard_lilac,
-# menu_over_game, color_during_game, about_during_game, exit.
+# menu_over_game, color_during_game, minimise, about_during_game, exit.
 case_name=$1
 E2E_DIR=$2
 E2E_GAME=$3
@@ -183,7 +183,18 @@ case_color_during_game() {
   [[ $fact_swatch == 0000ff ]] || fail "the game's swatch is $fact_swatch, not blue"
 }
 
-# The About box opened with Alt, H, A during a game: a round times out behind it; Enter closes it.
+# Minimised by the window system during a game and restored: the view is painted again, which
+# ends the game, and the frame is maximised again.
+case_minimise() {
+  start_game
+  start_round_one
+  xdotool windowminimize --sync "$window"
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowmap --sync "$window"
+  wait_for_screen gameover 5 || fail "a minimise and restore did not repaint the view"
+}
+
+# The About box opened with Alt, H, A during a game: a round times out behind it; Enter closes it,
+# and the view's repaint ends the game.
 case_about_during_game() {
   start_game
   start_round_one
@@ -198,6 +209,8 @@ case_about_during_game() {
   xdotool key Return
   about_gone() { ! about_shown; }
   wait_until 5 about_gone || fail "Enter did not close the About box"
+  # The box was our own dialog, not a menu: uncovering the view repaints it, which ends the game.
+  wait_for_screen gameover 5 || fail "closing the About box did not repaint the view"
 }
 
 # File > Exit ends the program with status 0, and the profile holds the file it was started with.

@@ -9,6 +9,7 @@
 #include "app/welcome_text.h"
 #include "game/palette.h"
 #include "paint/caption.h"
+#include "paint/print_page.h"
 #include "paint/round_painter.h"
 #include "paint/screen_font.h"
 #include "paint/screen_rect.h"
@@ -96,6 +97,16 @@ void CSpotletView::UpdateCaption() {
   m_strCaption = CaptionLine(m_strTime);
   if (CWnd* pMainWnd = AfxGetMainWnd(); pMainWnd != nullptr) pMainWnd->SetWindowText(m_strCaption);
 }
+
+BOOL CSpotletView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+
+void CSpotletView::OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
+
+void CSpotletView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+  PaintPastScoresPage(*pDC, *pInfo, m_game, m_strCaption, m_fontPrint, m_szText);
+}
+
+void CSpotletView::OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
 
 void CSpotletView::PlaySoundCue(std::int32_t number) { ::PlaySoundCue(static_cast<UINT>(number)); }
 

@@ -25,6 +25,13 @@ class CSpotletView : public CView, public game::SessionHost {
   // Rebuilds the caption line from the clock and puts it into the main window's title.
   void UpdateCaption();
 
+  // Printing the past scores: the standard preparation, nothing to begin or end, and the page
+  // drawn from the job's printable area.
+  BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+  void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
   // The session's requests.
   void PlaySoundCue(std::int32_t number) override;
   bool StartTimer(std::int32_t id, std::int32_t periodMs) override;

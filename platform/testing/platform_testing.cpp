@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QPicture>
 #include <set>
 #include <utility>
@@ -131,4 +132,11 @@ std::unique_ptr<CDC> MakeRecordingDC(int nWidth, int nHeight) {
   picture->setBoundingRect(QRect(0, 0, nWidth, nHeight));
   auto surface = std::make_unique<CDC::Surface>(static_cast<QPaintDevice*>(picture.get()));
   return std::make_unique<CRecordingDC>(std::move(picture), std::move(surface));
+}
+
+int PdfPageCount(const char* lpszPdfPath) {
+  QFile file(QString::fromLocal8Bit(lpszPdfPath));
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray pdf = file.readAll();
+  return static_cast<int>(pdf.count("/Type /Page") - pdf.count("/Type /Pages"));
 }

@@ -64,3 +64,6 @@ void ChoosePrintFileForTests(const char* lpszPdfPath, int nDotsPerInch);
 // A surface of that size in printer dots that keeps no pixels: what is drawn on it reaches the
 // text record alone.
 std::unique_ptr<CDC> MakeRecordingDC(int nWidth, int nHeight);
+
+// The pages of a PDF file as the layer's printing writes it; 0 when it cannot be read.
+int PdfPageCount(const char* lpszPdfPath);

@@ -9,8 +9,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,8 @@ class ObservedView : public CSpotletView {
   CRect Field() const { return ToCRect(m_game.m_rcField); }
   CRect ScoreValue() const { return ToCRect(m_game.m_rcScoreValue); }
   CRect RoundLabel() const { return ToCRect(m_game.m_rcRoundLabel); }
+  game::GameSession& MutableGame() { return m_game; }
+  bool HoldsPrintFont() const { return m_fontPrint.HasObject(); }
 };
 
 // A top-level window whose client area is the view, shown and painted once, and the main window
@@ -151,6 +155,31 @@ std::vector<DrawnText> TextsSaying(const std::string& text) {
     if (drawn.text == text) found.push_back(drawn);
   }
   return found;
+}
+
+// The page the view prints on a page of that size in printer dots, as drawn.
+std::vector<DrawnText> PrintedPage(CView& view, int width, int height, CPrintInfo& info) {
+  const std::unique_ptr<CDC> page = MakeRecordingDC(width, height);
+  info.m_rectDraw = CRect(0, 0, width, height);
+  TakeDrawnTexts();
+  view.OnPrint(page.get(), &info);
+  return TakeDrawnTexts();
+}
+
+QString Describe(const std::vector<DrawnText>& texts) {
+  QStringList lines;
+  for (const DrawnText& text : texts) {
+    lines << QStringLiteral("'%1' (%2,%3,%4,%5) format %6 colour %7 font %8")
+                 .arg(QString::fromStdString(text.text))
+                 .arg(text.rect.left)
+                 .arg(text.rect.top)
+                 .arg(text.rect.right)
+                 .arg(text.rect.bottom)
+                 .arg(text.format)
+                 .arg(text.color)
+                 .arg(text.fontHeight);
+  }
+  return lines.join(u'\n');
 }
 
 bool Contains(const std::vector<DrawnText>& texts, const std::string& text) {
@@ -531,6 +560,129 @@ class ViewTest : public QObject {
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(screen.view.Game().m_nState, game::Playing);
     QCOMPARE(screen.view.Game().m_bRoundTimerSet, 0);
+  }
+
+  // The printed page on the two worked page sizes: the caption line of the last paint at (L, 20),
+  // the heading with the number of games recorded, at most 40 rows newest first, each text in
+  // black in the print font of its size, and the continue flag cleared.
+  void printedPage_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("games");
+    QTest::addColumn<QList<int>>("geometry");  // L, R, T, caption, heading and row heights, y0
+    const QList<int> large{240, 4560, 495, 103, 183, 124, 740};
+    const QList<int> small{127, 2422, 247, 51, 91, 62, 369};
+    QTest::newRow("4800x6600 after one game") << 4800 << 6600 << 1 << large;
+    QTest::newRow("4800x6600 after 45 games") << 4800 << 6600 << 45 << large;
+    QTest::newRow("2550x3300 after 40 games") << 2550 << 3300 << 40 << small;
+  }
+  void printedPage() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, games);
+    QFETCH(QList<int>, geometry);
+    const int left = geometry[0], right = geometry[1], top = geometry[2];
+    const int captionFont = geometry[3], headingFont = geometry[4], rowFont = geometry[5], firstRow = geometry[6];
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    QVERIFY(screen.EndGameByRepaint(false));
+    std::vector<std::int32_t> newestFirst{0};
+    for (int game = 1; game < games; ++game) {
+      screen.view.MutableGame().RecordGame(1000 + game);
+      newestFirst.insert(newestFirst.begin(), 1000 + game);
+    }
+    QVERIFY(screen.Repaint());
+    const std::string caption = screen.Title();
+
+    CPrintInfo info;
+    const std::vector<DrawnText> page = PrintedPage(screen.view, width, height, info);
+    std::vector<DrawnText> expected{
+        {caption, RECT{left, 20, left, 20}, 0, RGB(0, 0, 0), captionFont},
+        {"Most Recent " + std::to_string(games) + " Scores", RECT{left, top, right, top + headingFont}, 0x25,
+         RGB(0, 0, 0), headingFont}};
+    for (int k = 0; k < std::min(games, 40); ++k) {
+      expected.push_back({std::to_string(newestFirst[static_cast<std::size_t>(k)]),
+                          RECT{left, firstRow + k * rowFont, right, firstRow + (k + 1) * rowFont}, 0x25, RGB(0, 0, 0),
+                          rowFont});
+    }
+    QCOMPARE(Describe(page), Describe(expected));
+    QCOMPARE(info.m_bContinuePrinting, FALSE);
+    QVERIFY(!screen.view.HoldsPrintFont());
+  }
+
+  // Outside GameOver the page stays blank and the continue flag is set, and a job still prints
+  // one page alone; Print and Preview are unavailable there.
+  void blankPageOutsideGameOver_data() {
+    QTest::addColumn<int>("state");
+    QTest::newRow("welcome") << int{game::Welcome};
+    QTest::newRow("playing") << int{game::Playing};
+  }
+  void blankPageOutsideGameOver() {
+    QFETCH(int, state);
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    screen.view.MutableGame().RecordGame(10);
+    if (state == game::Playing) QVERIFY(screen.PressEnd());
+    CPrintInfo info;
+    info.m_bContinuePrinting = FALSE;
+    QVERIFY(PrintedPage(screen.view, 4800, 6600, info).empty());
+    QCOMPARE(info.m_bContinuePrinting, TRUE);
+    QVERIFY(!screen.Command(ID_FILE_PRINT));
+    QVERIFY(!screen.Command(ID_FILE_PRINT_PREVIEW));
+
+    QTemporaryDir folder;
+    const QByteArray pdf = folder.filePath(QStringLiteral("page.pdf")).toLocal8Bit();
+    ChoosePrintFileForTests(pdf.constData(), 300);
+    TakeDrawnTexts();
+    screen.view.SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    ChoosePrintFileForTests(nullptr, 0);
+    QCOMPARE(PdfPageCount(pdf.constData()), 1);
+    QVERIFY(!Contains(TakeDrawnTexts(), "Most Recent 1 Scores"));
+  }
+
+  // The caption on the page is the one the last paint built, not one built at print time.
+  void pageCaptionIsTheLastPaints() {
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    SetCurrentTimeForTests(1199524023);
+    const bool ended = screen.EndGameByRepaint(false);
+    const std::string painted = screen.Title();
+    SetCurrentTimeForTests(1193839509);
+    CPrintInfo info;
+    const std::vector<DrawnText> page = PrintedPage(screen.view, 2550, 3300, info);
+    SetCurrentTimeForTests(0);
+    QVERIFY(ended);
+    QVERIFY(!page.empty());
+    QCOMPARE(page.front().text, painted);
+    QVERIFY(painted.find("1/5/08 9:07:03") != std::string::npos);
+    QCOMPARE(screen.Title(), painted);
+  }
+
+  // Print on the game-over screen: a job of one page on the chosen printer with the page that
+  // the preview shows, from the same printable area.
+  void printAndPreviewGiveTheSamePage() {
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    QVERIFY(screen.EndGameByRepaint(true));
+    QTemporaryDir folder;
+    const QByteArray pdf = folder.filePath(QStringLiteral("page.pdf")).toLocal8Bit();
+    ChoosePrintFileForTests(pdf.constData(), 600);
+    TakeDrawnTexts();
+    screen.view.SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    const std::vector<DrawnText> printed = TakeDrawnTexts();
+    QCOMPARE(PdfPageCount(pdf.constData()), 1);
+    QVERIFY(Contains(printed, "Most Recent 1 Scores"));
+    QVERIFY(Contains(printed, "10"));
+
+    QVERIFY(screen.Command(ID_FILE_PRINT_PREVIEW));
+    auto* pages = screen.Widget()->parentWidget()->findChild<QWidget*>(QStringLiteral("previewPages"));
+    QVERIFY(pages != nullptr);
+    TakeDrawnTexts();
+    pages->repaint();
+    const std::vector<DrawnText> previewed = TakeDrawnTexts();
+    ChoosePrintFileForTests(nullptr, 0);
+    QCOMPARE(Describe(previewed), Describe(printed));
+    QVERIFY(!screen.view.HoldsPrintFont());
   }
 
   // A client area too small for the screens is painted, clicked and keyed in every state

@@ -131,12 +131,7 @@ void OnNextModal(std::function<void(QWidget*)> fn) {
   });
 }
 
-int PdfPages(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray pdf = file.readAll();
-  return static_cast<int>(pdf.count("/Type /Page") - pdf.count("/Type /Pages"));
-}
+int PdfPages(const QString& path) { return PdfPageCount(path.toLocal8Bit().constData()); }
 
 QPushButton* Button(QWidget* parent, const QString& text) {
   for (QPushButton* button : parent->findChildren<QPushButton*>()) {

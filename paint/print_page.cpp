@@ -1,0 +1,69 @@
+// The printout of past scores, laid out from the printable area alone.
+#include "paint/print_page.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "game/print_layout.h"
+#include "paint/screen_font.h"
+#include "paint/screen_rect.h"
+
+namespace {
+
+constexpr UINT kCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+static_assert(kCentredLine == 0x25);
+
+// The print font on the page: made anew at each height and selected; should it fail, the text
+// keeps whatever font the surface holds. Releasing it selects the surface's font of before.
+class PrintFontInUse {
+ public:
+  PrintFontInUse(CDC& dc, CFont& font) : m_dc(dc), m_font(font) {}
+  PrintFontInUse(const PrintFontInUse&) = delete;
+  PrintFontInUse& operator=(const PrintFontInUse&) = delete;
+  ~PrintFontInUse() {
+    if (m_bSelected) m_dc.SelectObject(m_pBefore);
+    m_font.DeleteObject();
+  }
+
+  void Use(int height) {
+    if (!MakeGameFont(m_font, height, "Arial")) return;
+    CFont* const before = m_dc.SelectObject(&m_font);
+    if (!m_bSelected) m_pBefore = before;
+    m_bSelected = true;
+  }
+
+ private:
+  CDC& m_dc;
+  CFont& m_font;
+  CFont* m_pBefore = nullptr;
+  bool m_bSelected = false;
+};
+
+}  // namespace
+
+void PaintPastScoresPage(CDC& dc, CPrintInfo& info, const game::GameSession& game, const CString& caption,
+                         CFont& fontPrint, std::span<char> szText) {
+  const game::PrintLayout page = game::ComputePrintLayout(info.m_rectDraw.right - info.m_rectDraw.left,
+                                                          info.m_rectDraw.bottom - info.m_rectDraw.top);
+  info.m_bContinuePrinting = TRUE;
+  if (game.m_nState != game::GameOver) return;
+
+  PrintFontInUse font(dc, fontPrint);
+  font.Use(page.captionFontHeight);
+  dc.TextOut(page.left, game::kPrintCaptionTop, caption, caption.GetLength());
+
+  font.Use(page.headingFontHeight);
+  std::snprintf(szText.data(), szText.size(), "Most Recent %i Scores", game.m_nGamesPlayed);
+  CRect heading = ToCRect(page.HeadingBox());
+  dc.DrawText(szText.data(), -1, &heading, kCentredLine);
+
+  font.Use(page.rowFontHeight);
+  const std::int32_t rows = std::min(game.m_nGamesPlayed, game::kPrintedRows);
+  for (std::int32_t k = 0; k < rows; ++k) {
+    std::snprintf(szText.data(), szText.size(), "%i", game.m_aHistScore[k]);
+    CRect row = ToCRect(page.RowBox(k));
+    dc.DrawText(szText.data(), -1, &row, kCentredLine);
+  }
+
+  info.m_bContinuePrinting = FALSE;
+}

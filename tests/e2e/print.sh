@@ -2,7 +2,7 @@
 # Prints as a player or a script would, on a private X display and a private print server whose
 # default printer is a PDF queue:
 #   print.sh CASE SCRATCH_DIR GAME PROBE PAGE_PROBE
-# with CASE one of: command_line.
+# with CASE one of: command_line, ctrl_p, preview, no_server.
 case_name=$1
 E2E_DIR=$2
 E2E_GAME=$3
@@ -30,10 +30,34 @@ probe_page() {
   local pdf=$1
   shift
   rm -f "$E2E_DIR/page-1.png"
-  pdftoppm -r 300 -f 1 -l 1 -png "$pdf" "$E2E_DIR/page" || fail "pdftoppm cannot read $pdf"
+  pdftoppm -r 300 -f 1 -l 1 -png "$pdf" "$E2E_DIR/page" 2>"$E2E_DIR/pdftoppm.log" || fail "pdftoppm cannot read $pdf"
   local png
   png=$(ls "$E2E_DIR"/page-*.png | head -n1)
   page_verdict=$(QT_QPA_PLATFORM=offscreen "$E2E_PAGE_PROBE" "$1" "$png" "${@:2}" 2>&1) || return 1
+}
+
+# Waits for the game's visible window titled $1 and makes it the active one; sets dialog.
+wait_for_dialog() {
+  dialog=
+  find_dialog() {
+    dialog=$(xdotool search --all --onlyvisible --pid "$game_pid" --name "^$1\$" 2>/dev/null | head -n1)
+    [[ -n $dialog ]]
+  }
+  wait_until 20 find_dialog "$1" || fail "no window titled '$1' came up"
+  xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || xdotool windowfocus --sync "$dialog"
+}
+
+dialog_gone() { ! xdotool search --all --onlyvisible --pid "$game_pid" --name "^$1\$" >/dev/null 2>&1; }
+
+# One game of fifteen misses, to its game-over screen.
+play_to_game_over() {
+  start_round_one
+  play_fifteen_misses
+}
+
+press_ctrl_p() {
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
+  xdotool key ctrl+p
 }
 
 # -p prints one page on the default printer and -pt on the named one, each ending with status 0;
@@ -62,6 +86,59 @@ case_command_line() {
   cupsaccept "$print_queue"
   wait_for_printed 5 2
   ((${#print_files[@]} == 2)) || fail "the failed runs printed: ${print_files[*]}"
+}
+
+# After a game, Ctrl+P and the print dialog's default button print one page on the PDF queue, with
+# the heading's and the row's ink inside their boxes; the game-over screen comes back.
+case_ctrl_p() {
+  start_game
+  play_to_game_over
+  press_ctrl_p
+  wait_for_dialog Print
+  xdotool key Return
+  wait_for_printed 30 1 || fail "Ctrl+P printed nothing: $(tail -n 5 "$print_log")"
+  [[ $(pages_of "${print_files[0]}") == 1 ]] || fail "Ctrl+P printed $(pages_of "${print_files[0]}") pages"
+  probe_page "${print_files[0]}" page 300 1 || fail "the printed page: $page_verdict"
+  wait_for_screen gameover 10 || fail "the game-over screen did not come back after printing"
+}
+
+# Print Preview from the File menu shows the same page in the window; Close brings the game-over
+# screen back, and nothing was printed.
+case_preview() {
+  start_game
+  play_to_game_over
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key v
+  local shot=$E2E_DIR/preview.png verdict
+  shows_the_page() {
+    "$E2E_PROBE" save "$shot" &&
+      verdict=$(QT_QPA_PLATFORM=offscreen "$E2E_PAGE_PROBE" preview "$shot" 1 $client 2>&1)
+  }
+  wait_until 10 shows_the_page || fail "the preview does not show the page: $verdict"
+  xdotool key alt+c
+  wait_for_screen gameover 10 || fail "Close did not bring the game-over screen back"
+  wait_for_printed 2 1 && fail "the preview printed: ${print_files[*]}"
+  true
+}
+
+# With no print server at all, Ctrl+P shows the print dialog; its Cancel prints nothing and the
+# game-over screen comes back.
+case_no_server() {
+  stop_print_server
+  export CUPS_SERVER=$E2E_DIR/no-print-server.sock
+  start_game
+  play_to_game_over
+  press_ctrl_p
+  wait_for_dialog Print
+  xdotool key Escape
+  wait_until 10 dialog_gone Print || fail "Cancel did not close the print dialog"
+  wait_for_screen gameover 10 || fail "the game-over screen did not come back after Cancel"
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
+  local written
+  written=$(find "$E2E_DIR" -name '*.pdf' -newer "$E2E_DIR/game.log" 2>/dev/null)
+  [[ -z $written ]] || fail "Cancel printed to a file: $written"
 }
 
 [[ $(type -t "case_$case_name") == function ]] || { echo "unknown case: $case_name" >&2; exit 2; }

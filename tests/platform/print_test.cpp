@@ -2,6 +2,7 @@
 // the preview in the frame, printer errors, and fonts on a real printer surface.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -245,16 +246,22 @@ class PrintTest : public QObject {
     QCOMPARE(PdfPages(Pdf()), 1);
   }
 
-  // With no printer at all the dialog shows for direct printing too; Cancel changes nothing.
+  // With no printer at all the dialog shows for direct printing too, offering a PDF file;
+  // Cancel changes nothing.
   void noPrinterAsksThenCancels() {
     ChoosePrintFileForTests(nullptr, 0);  // the print system's default: there is no print server
     bool asked = false;
-    OnNextModal([&asked](QWidget* modal) {
+    bool offersPdf = false;
+    OnNextModal([&](QWidget* modal) {
       asked = qobject_cast<QPrintDialog*>(modal) != nullptr;
+      for (const QComboBox* choice : modal->findChildren<QComboBox*>()) {
+        for (int k = 0; k < choice->count(); ++k) offersPdf = offersPdf || choice->itemText(k).contains(u"PDF");
+      }
       static_cast<QDialog*>(modal)->reject();
     });
     View()->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
     QVERIFY(asked);
+    QVERIFY(offersPdf);
     QCOMPARE(LogText(), QString());
     QVERIFY(m_app->m_pMainWnd->GetWindow()->widget->isEnabled());
   }

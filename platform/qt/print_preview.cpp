@@ -6,7 +6,6 @@
 
 #include <QHBoxLayout>
 #include <QLayout>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -14,7 +13,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/frame.h"
 #include "platform/qt/page_dc_p.h"
 #include "platform/qt/printer_p.h"
 #include "platform/qt/window_p.h"

@@ -4,10 +4,8 @@
 
 #include <memory>
 
-#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
-#include <QPushButton>
 
 #include "platform/qt/text_p.h"
 #include "platform/qt/window_p.h"

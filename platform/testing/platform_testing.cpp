@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPicture>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "platform/qt/message_queue_p.h"
@@ -53,6 +54,17 @@ void SetCurrentTimeForTests(std::time_t now) { Seams().fixedNow = now; }
 void RecordDrawnTexts(bool record) { Seams().recording = record; }
 
 std::vector<DrawnText> TakeDrawnTexts() { return std::exchange(Seams().texts, {}); }
+
+std::string DescribeDrawnTexts(const std::vector<DrawnText>& texts) {
+  std::string lines;
+  for (const DrawnText& text : texts) {
+    lines += "'" + text.text + "' (" + std::to_string(text.rect.left) + "," + std::to_string(text.rect.top) + "," +
+             std::to_string(text.rect.right) + "," + std::to_string(text.rect.bottom) + ") format " +
+             std::to_string(text.format) + " colour " + std::to_string(text.color) + " font " +
+             std::to_string(text.fontHeight) + "\n";
+  }
+  return lines;
+}
 
 std::uint32_t SurfacePixel(const CWnd& wnd, int x, int y) {
   const CWnd::Window* window = wnd.GetWindow();

@@ -34,6 +34,8 @@ struct DrawnText {
 // While recording, every text drawn is kept; TakeDrawnTexts answers them and empties the record.
 void RecordDrawnTexts(bool record);
 std::vector<DrawnText> TakeDrawnTexts();
+// The texts one to a line, with their rectangles, formats, colours and font heights, for comparing.
+std::string DescribeDrawnTexts(const std::vector<DrawnText>& texts);
 
 // The pixel of the window's retained surface at (x, y), as SurfacePixelOf writes a colour; 0 outside it.
 std::uint32_t SurfacePixel(const CWnd& wnd, int x, int y);

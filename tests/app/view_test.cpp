@@ -166,21 +166,7 @@ std::vector<DrawnText> PrintedPage(CView& view, int width, int height, CPrintInf
   return TakeDrawnTexts();
 }
 
-QString Describe(const std::vector<DrawnText>& texts) {
-  QStringList lines;
-  for (const DrawnText& text : texts) {
-    lines << QStringLiteral("'%1' (%2,%3,%4,%5) format %6 colour %7 font %8")
-                 .arg(QString::fromStdString(text.text))
-                 .arg(text.rect.left)
-                 .arg(text.rect.top)
-                 .arg(text.rect.right)
-                 .arg(text.rect.bottom)
-                 .arg(text.format)
-                 .arg(text.color)
-                 .arg(text.fontHeight);
-  }
-  return lines.join(u'\n');
-}
+QString Describe(const std::vector<DrawnText>& texts) { return QString::fromStdString(DescribeDrawnTexts(texts)); }
 
 bool Contains(const std::vector<DrawnText>& texts, const std::string& text) {
   for (const DrawnText& drawn : texts) {

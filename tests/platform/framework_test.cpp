@@ -22,19 +22,9 @@
 #include "platform/testing/platform_testing.h"
 #include "platform/view.h"
 #include "platform/winapp.h"
+#include "tests/platform/call_log.h"
 
 namespace {
-
-// What the handlers of the test classes did, in order.
-std::vector<std::string> g_log;
-
-void Log(const std::string& entry) { g_log.push_back(entry); }
-
-QString LogText() {
-  QStringList entries;
-  for (const std::string& entry : g_log) entries << QString::fromStdString(entry);
-  return entries.join(QStringLiteral(", "));
-}
 
 // Commands of the route table: who handles each command (C) and who answers for it (U+ enables,
 // U- disables).

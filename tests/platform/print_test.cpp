@@ -24,16 +24,9 @@
 #include "platform/testing/platform_testing.h"
 #include "platform/view.h"
 #include "platform/winapp.h"
+#include "tests/platform/call_log.h"
 
 namespace {
-
-std::vector<std::string> g_log;
-void Log(const std::string& entry) { g_log.push_back(entry); }
-QString LogText() {
-  QStringList entries;
-  for (const std::string& entry : g_log) entries << QString::fromStdString(entry);
-  return entries.join(QStringLiteral(", "));
-}
 
 constexpr UINT kPosted = 0x0400;  // a message of the test's own
 
@@ -149,20 +142,7 @@ QWidget* StatusWindow() {
   return nullptr;
 }
 
-QString Texts(const std::vector<DrawnText>& texts) {
-  QStringList lines;
-  for (const DrawnText& text : texts) {
-    lines << QStringLiteral("%1 (%2,%3,%4,%5) %6 h%7")
-                 .arg(QString::fromStdString(text.text))
-                 .arg(text.rect.left)
-                 .arg(text.rect.top)
-                 .arg(text.rect.right)
-                 .arg(text.rect.bottom)
-                 .arg(text.format)
-                 .arg(text.fontHeight);
-  }
-  return lines.join(u'\n');
-}
+QString Texts(const std::vector<DrawnText>& texts) { return QString::fromStdString(DescribeDrawnTexts(texts)); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -341,8 +342,9 @@ class PrintTest : public QObject {
     QVERIFY(viewWidget->isVisible());
   }
 
-  // Print Setup is the platform's dialog under its own title; Cancel keeps the printer.
-  void printSetupAsks() {
+  // Print Setup is the platform's dialog under its own title; Cancel keeps the printer, and the
+  // printer chosen in it (here a file, with no print server) serves the later jobs.
+  void printSetupChoosesThePrinter() {
     QString title;
     OnNextModal([&title](QWidget* modal) {
       title = modal->windowTitle();
@@ -352,6 +354,28 @@ class PrintTest : public QObject {
     QCOMPARE(title, QStringLiteral("Print Setup"));
     View()->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
     QCOMPARE(PdfPages(Pdf()), 1);
+
+    ChoosePrintFileForTests(nullptr, 0);
+    const QString chosen = m_dir.filePath(QStringLiteral("chosen.pdf"));
+    bool named = false;
+    OnNextModal([&](QWidget* modal) {
+      if (auto* file = modal->findChild<QLineEdit*>(QStringLiteral("filename"))) {  // the dialog's PDF file
+        file->setText(chosen);
+        named = true;
+      }
+      static_cast<QDialog*>(modal)->accept();
+    });
+    m_app->OnCmdMsg(ID_FILE_PRINT_SETUP, CN_COMMAND, nullptr);
+    QVERIFY(named);
+    bool asked = false;
+    OnNextModal([&asked](QWidget* modal) {
+      asked = true;
+      static_cast<QDialog*>(modal)->reject();
+    });
+    View()->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    QVERIFY(!asked);
+    QCOMPARE(PdfPages(chosen), 1);
+    QCoreApplication::processEvents();  // the unanswered watch for a dialog runs out
   }
 
   // On a printer surface a font's cell height is the height asked, in printer dots, at every

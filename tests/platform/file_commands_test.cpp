@@ -134,6 +134,10 @@ struct Program {
   FileApp app{"Quickspy"};
 };
 
+// Holds every test's home. Qt's file dialog writes its state into the configuration folder as
+// late as the application's end; this folder goes only after that, when the program ends.
+QTemporaryDir g_homes;
+
 QString MakeFile(const QDir& dir, const QString& name, const QByteArray& content = "kept") {
   QFile file(dir.filePath(name));
   if (!file.open(QIODevice::WriteOnly)) return {};
@@ -157,7 +161,8 @@ class FileCommandsTest : public QObject {
 
  private slots:
   void init() {
-    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(g_homes.isValid());
+    m_home = std::make_unique<QTemporaryDir>(g_homes.filePath(QStringLiteral("home-XXXXXX")));
     QVERIFY(m_home->isValid());
     m_files = QDir(m_home->path());
     QVERIFY(m_files.mkdir(QStringLiteral("files")) && m_files.cd(QStringLiteral("files")));

@@ -29,28 +29,11 @@ stop_extras() {
 stop_sound() { kill -STOP "$sound_pid"; }
 go_on_sound() { kill -CONT "$sound_pid"; }
 
-# One miss beside the dot, or End on the game-over screen and then on the welcome screen: the
-# screen must answer within the bound each time.
-answer_one_input() {
-  look
-  if [[ $fact_screen == round ]]; then
-    local label=$fact_label
-    miss_point
-    click_at "$miss_x" "$miss_y"
-    wait_until "$answer_within" round_moved_on "$label" || fail "a click at $miss_x,$miss_y was not answered"
-  else
-    press_end
-    wait_until "$answer_within" screen_shows welcome || fail "End on the game-over screen was not answered"
-    press_end
-    wait_until "$answer_within" screen_shows round || fail "End on the welcome screen was not answered"
-  fi
-}
-
 # Plays inputs for $1 seconds, each answered at once.
 play_for() {
   local until=$((SECONDS + $1)) inputs=0
   while ((SECONDS < until)); do
-    answer_one_input
+    answer_one_input "$answer_within"
     inputs=$((inputs + 1))
   done
   echo "$inputs inputs answered in $1 s"
@@ -71,27 +54,13 @@ expect_cues_heard() {
   "$sound_shape" "$recording" || fail "no cue was heard $2"
 }
 
-# A close request of the window manager (Alt+F4) ends the game at once, with status 0.
-expect_close_ends_game() {
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-  xdotool key alt+F4
-  local deadline=$((SECONDS + 5))
-  while kill -0 "$game_pid" 2>/dev/null; do
-    ((SECONDS < deadline)) || fail "the game did not end within 5 s of a close request $1"
-    sleep 0.1
-  done
-  local status=0
-  wait "$game_pid" || status=$?
-  ((status == 0)) || fail "the game ended with status $status after a close request $1"
-}
-
 start_x_session
 bash "$sound_server_script" start "$sound_dir" || fail "the sound server did not start"
 sound_pid=$(cat "$sound_dir/runtime/pid")
 
 start_game
 start_round_one
-answer_one_input  # a cue while the server answers: the game is connected to it
+answer_one_input "$answer_within"  # a cue while the server answers: the game is connected to it
 stop_sound
 play_for "$long_stop"
 go_on_sound

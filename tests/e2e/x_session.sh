@@ -8,20 +8,35 @@ e2e_pids=()
 
 fail() {
   echo "FAIL: $*" >&2
+  [[ -z ${e2e_fail_note:-} ]] || echo "$e2e_fail_note" >&2
   if [[ -n ${DISPLAY:-} ]]; then
     "$E2E_PROBE" save "$E2E_DIR/failure.png" 2>/dev/null && echo "screenshot: $E2E_DIR/failure.png" >&2
-    [[ -n ${client:-} ]] && echo "last look: $("$E2E_PROBE" facts $client 2>/dev/null)" >&2
+    [[ -n ${client:-} ]] && echo "last look at $client: $("$E2E_PROBE" facts $client 2>/dev/null)" >&2
   fi
   exit 1
 }
 
+# Stops what the script started, newest first, each before the next: the game ends through its
+# close path while its display is still there. Then any sanitizer report in the game's output
+# fails the script.
 stop_x_session() {
-  local k
+  local k pid
   if [[ $(type -t stop_extras) == function ]]; then stop_extras; fi
-  for ((k = ${#e2e_pids[@]} - 1; k >= 0; k--)); do kill "${e2e_pids[k]}" 2>/dev/null || true; done
-  for k in "${e2e_pids[@]}"; do wait "$k" 2>/dev/null || true; done
+  for ((k = ${#e2e_pids[@]} - 1; k >= 0; k--)); do
+    pid=${e2e_pids[k]}
+    kill "$pid" 2>/dev/null || continue
+    wait_until 10 eval '! kill -0 "$pid" 2>/dev/null' || kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   e2e_pids=()
+  if grep -qE "$sanitizer_report" "$E2E_DIR/game.log" 2>/dev/null; then
+    echo "FAIL: a sanitizer report in the game's output:" >&2
+    grep -m1 -A20 -E "$sanitizer_report" "$E2E_DIR/game.log" >&2
+    exit 1
+  fi
 }
+readonly sanitizer_report='ERROR: (Address|Leak)Sanitizer|runtime error:'
+
 
 # Runs "$@" every tenth of a second until it succeeds; fails after $1 seconds.
 wait_until() {
@@ -56,7 +71,7 @@ CONF
 # Both are stopped when the script exits, whatever the outcome.
 start_x_session() {
   mkdir -p "$E2E_DIR/home"
-  rm -f "$E2E_DIR/display" "$E2E_DIR/failure.png"
+  rm -f "$E2E_DIR/display" "$E2E_DIR/failure.png" "$E2E_DIR/game.log"
   trap stop_x_session EXIT
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$E2E_DIR/display" 2>"$E2E_DIR/xvfb.log" &
   e2e_pids+=($!)
@@ -75,16 +90,26 @@ start_x_session() {
 # that is not there is silence), on the Qt platform in game_platform, by default xcb.
 start_game() {
   PULSE_SERVER=${game_sound_server:-unix:$E2E_DIR/no-sound-server} QT_QPA_PLATFORM=${game_platform-xcb} "$E2E_GAME" "$@" \
-    >"$E2E_DIR/game.log" 2>&1 &
+    >>"$E2E_DIR/game.log" 2>&1 &
   game_pid=$!
   e2e_pids+=("$game_pid")
   window=
   find_window() {
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start; its output: $(cat "$E2E_DIR/game.log")"
-    window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1)
+    # The main window is the one with a title: the menu bar and the view have windows of their own.
+    window=$(xdotool search --onlyvisible --pid "$game_pid" --name . 2>/dev/null | head -n1)
     [[ -n $window ]]
   }
   wait_until 20 find_window || fail "the game showed no window; its output: $(cat "$E2E_DIR/game.log")"
+  # A slow start (the sanitizer build) shows the window before the window manager has maximised
+  # it; what is measured of it before then is gone a moment later.
+  wait_until 20 window_maximised || fail "the game's window was never maximised: $(xprop -id "$window" _NET_WM_STATE)"
+}
+
+window_maximised() {
+  local state
+  state=$(xprop -id "$window" _NET_WM_STATE 2>/dev/null) || return 1
+  [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
 }
 
 # The window's place on the screen, from the X server itself: sets win_x, win_y, win_w, win_h.
@@ -210,3 +235,42 @@ choose_from_menu() {
   xdotool key Return
   wait_until 5 popup_gone || fail "the menu of title $1 did not close after choosing item $2"
 }
+
+# One input the game must answer within $1 seconds: a miss beside the dot on a round screen, End
+# on the welcome and game-over screens.
+answer_one_input() {
+  local within=$1 label
+  look
+  case $fact_screen in
+    round)
+      label=$fact_label
+      miss_point
+      click_at "$miss_x" "$miss_y"
+      wait_until "$within" round_moved_on "$label" || fail "a click at $miss_x,$miss_y was not answered"
+      ;;
+    gameover)
+      press_end
+      wait_until "$within" screen_shows welcome || fail "End on the game-over screen was not answered"
+      ;;
+    welcome)
+      press_end
+      wait_until "$within" screen_shows round || fail "End on the welcome screen was not answered"
+      ;;
+    *) fail "the window shows none of the game's screens" ;;
+  esac
+}
+
+# A close request of the window manager (Alt+F4) ends the game at once, with status 0.
+expect_close_ends_game() {
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key alt+F4
+  local deadline=$((SECONDS + 5))
+  while kill -0 "$game_pid" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "the game did not end within 5 s of a close request $1"
+    sleep 0.1
+  done
+  local status=0
+  wait "$game_pid" || status=$?
+  ((status == 0)) || fail "the game ended with status $status after a close request $1"
+}
+

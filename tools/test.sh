@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the release build with every tier, then
-# the plain C++ tests again under the address and undefined-behaviour sanitizers, and under the
-# thread sanitizer for the texture's worker threads; warnings fail every build.
+# every tier but the package one under the address and undefined-behaviour sanitizers, and the
+# plain C++ tests under the thread sanitizer for the texture's worker threads; warnings fail
+# every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,8 +13,11 @@ ctest --test-dir build/release --output-on-failure
 sanitize=build/sanitize
 cmake -S . -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUICKSPY_SANITIZE=ON -DQUICKSPY_BENCH=OFF \
   -DQUICKSPY_CLANG_FUZZES=OFF -DQUICKSPY_WERROR=ON
-cmake --build "$sanitize" --parallel --target quickspy_core_tests quickspy_wave_tests
-ctest --test-dir "$sanitize" --output-on-failure -L core -E '^layers'
+cmake --build "$sanitize" --parallel
+# Every tier again under the sanitizers, with the e2e tier's random-input storm; the one leak
+# suppressed is libdbus's at exit.
+LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
+  ctest --test-dir "$sanitize" --output-on-failure -L 'core|app|audio|e2e' -E '^layers'
 
 # The plain C++ tests under the thread sanitizer: the texture's bands are written by a pool of threads.
 tsan=build/tsan

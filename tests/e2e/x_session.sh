@@ -273,4 +273,3 @@ expect_close_ends_game() {
   wait "$game_pid" || status=$?
   ((status == 0)) || fail "the game ended with status $status after a close request $1"
 }
-

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# A seeded storm of a hostile player's input against the real game, for the sanitizer build:
+#   storm.sh SCRATCH_DIR GAME PROBE SOUND_SERVER_SCRIPT [SECONDS] [SEED]
+# Clicks anywhere and on the dot, End presses, other keys and chords, held keys, windows over the
+# game and minimise/restore, with a watchdog every few inputs that the game still answers. A
+# crash, a hang, an exit status other than 0 or any sanitizer report fails it, with the seed that
+# replays it (the SEED argument, or QUICKSPY_STORM_SEED).
+E2E_DIR=$1
+E2E_GAME=$2
+E2E_PROBE=$3
+sound_server_script=$4
+storm_seconds=${5:-60}
+seed=${6:-${QUICKSPY_STORM_SEED:-$(($(date +%s%N) % 1000000))}}
+source "$(dirname "$0")/x_session.sh"
+trap 'exit 143' TERM INT
+
+readonly watch_every=8 answer_within=5
+e2e_fail_note="storm seed: $seed (replay: storm.sh ... $storm_seconds $seed)"
+echo "$e2e_fail_note"
+RANDOM=$seed
+
+sound_dir=$E2E_DIR/sound
+export PULSE_SERVER=unix:$sound_dir/native PULSE_COOKIE=$sound_dir/cookie
+game_sound_server=$PULSE_SERVER
+stop_extras() { bash "$sound_server_script" stop "$sound_dir"; }
+
+# Keys and chords that leave the program running; modal windows they open are closed by Escape.
+keys=(End End End Escape Return space a z 1 F1 F10 Tab Up Down Left Right Home Page_Up Delete BackSpace
+      ctrl+n ctrl+o ctrl+p ctrl+s ctrl+a ctrl+shift+End shift+End alt+End super+End alt+h alt+f Escape)
+
+random_point() {
+  point_x=$((win_x + RANDOM % win_w))
+  point_y=$((win_y + RANDOM % win_h))
+}
+
+one_random_input() {
+  case $((RANDOM % 10)) in
+    0 | 1 | 2)
+      random_point
+      xdotool mousemove "$point_x" "$point_y" click 1
+      ;;
+    3)
+      look
+      [[ $fact_dot == none ]] || xdotool mousemove "${fact_dot%,*}" "${fact_dot#*,}" click 1
+      ;;
+    4 | 5) xdotool key "${keys[RANDOM % ${#keys[@]}]}" ;;
+    6)
+      xdotool keydown End
+      sleep "0.$((RANDOM % 6))"
+      xdotool keyup End
+      ;;
+    7)
+      random_point
+      "$E2E_PROBE" cover "$point_x" "$point_y" $((50 + RANDOM % 400)) $((50 + RANDOM % 400)) $((50 + RANDOM % 300)) ||
+        fail "screen_probe could not show its covering window"
+      ;;
+    8)
+      xdotool windowminimize "$window" 2>/dev/null || true
+      sleep "0.$((RANDOM % 4))"
+      xdotool windowactivate "$window" 2>/dev/null || true
+      ;;
+    9) xdotool mousemove "$((win_x + RANDOM % win_w))" "$((win_y + RANDOM % win_h))" click --repeat 3 --delay 30 1 ;;
+  esac
+}
+
+# Back to a screen of the game (Escape closes a menu or dialog the storm opened; nothing else
+# happens on it), then one input the game must answer.
+watchdog() {
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the storm: $(tail -n 30 "$E2E_DIR/game.log")"
+  local tries
+  for tries in 1 2 3 4 5; do
+    xdotool key Escape
+    sleep 0.2
+    xdotool key Escape
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    look
+    [[ $fact_screen == other ]] || break
+  done
+  answer_one_input "$answer_within"
+}
+
+# Files its dialogs save land in the scratch folder, and its printouts find no printer but a file.
+mkdir -p "$E2E_DIR/files"
+cd "$E2E_DIR/files"
+export CUPS_SERVER=$E2E_DIR/no-print-server
+
+start_x_session
+bash "$sound_server_script" start "$sound_dir" || fail "the sound server did not start"
+start_game
+wait_for_welcome
+read_window_geometry
+
+inputs=0
+deadline=$((SECONDS + storm_seconds))
+while ((SECONDS < deadline)); do
+  one_random_input
+  inputs=$((inputs + 1))
+  ((inputs % watch_every)) || watchdog
+done
+watchdog
+expect_close_ends_game "after the storm"  # and stop_x_session looks for sanitizer reports
+echo "passed: storm of $inputs inputs in $storm_seconds s"

@@ -3,8 +3,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace {
+
+// A colour, difficulty, print or print preview command, and what its availability asks.
+struct GameCommand {
+  enum Kind { Color, Difficulty, Print };
+  UINT nID;
+  Kind kind;
+  std::int32_t difficulty;  // a colour's menu, or the difficulty chosen
+  std::int32_t color;       // the colour index chosen
+};
 
 constexpr std::array<GameCommand, 12> kGameCommands = {{
     {kCmdRedNormal, GameCommand::Color, game::Normal, 0},
@@ -22,8 +32,6 @@ constexpr std::array<GameCommand, 12> kGameCommands = {{
 }};
 
 }  // namespace
-
-std::span<const GameCommand> GameCommands() { return kGameCommands; }
 
 bool IsGameCommandAvailable(const game::GameSession& game, UINT nID) {
   const auto found = std::ranges::find(kGameCommands, nID, &GameCommand::nID);

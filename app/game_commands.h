@@ -1,8 +1,6 @@
 // The game's commands: the program's own ids, and for each command of the game the session's
-// question that decides whether it is available. The menus and the view use this one table.
+// question that decides whether it is available, asked by the view's command-update handlers.
 #pragma once
-
-#include <span>
 
 #include "game/session.h"
 #include "platform/cmdtarget.h"
@@ -19,17 +17,6 @@ inline constexpr UINT kCmdOrangeHard = ID_COLOR_ORANGE_HARD;
 inline constexpr UINT kCmdLightBlueHard = ID_COLOR_LIGHT_BLUE_HARD;
 inline constexpr UINT kCmdLilacHard = ID_COLOR_LILAC_HARD;
 inline constexpr UINT kCmdGrayHard = ID_COLOR_GRAY_HARD;
-
-struct GameCommand {
-  enum Kind { Color, Difficulty, Print };
-  UINT nID;
-  Kind kind;
-  std::int32_t difficulty;  // a colour's menu, or the difficulty chosen
-  std::int32_t color;       // the colour index chosen
-};
-
-// The colour, difficulty, print and print preview commands.
-std::span<const GameCommand> GameCommands();
 
 // Whether the session lets the command run now; false for a command not in the table.
 bool IsGameCommandAvailable(const game::GameSession& game, UINT nID);

@@ -103,7 +103,6 @@ void TextureBands::FillAndScatter(FieldPixels field, const PixelWordFormat& form
                                   std::int32_t fh, std::int32_t drawX, std::int32_t drawY, Colorref fill) {
   if (fw <= 0 || fh <= 0 || field.origin == nullptr) return;
   m_field = field;
-  m_format = format;
   m_fw = fw;
   m_fh = fh;
   m_rows = fh / 2 + fh % 2;

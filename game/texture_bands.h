@@ -117,7 +117,6 @@ class TextureBands {
 
   // The job, written by the caller before it starts the workers.
   FieldPixels m_field;
-  PixelWordFormat m_format;
   std::int32_t m_fw = 0;
   std::int32_t m_fh = 0;
   std::int32_t m_rows = 0;  // texture rows: ceil(fh / 2)

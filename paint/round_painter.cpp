@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "game/field.h"
 #include "game/palette.h"
 #include "paint/field_texture.h"
 #include "paint/screen_rect.h"

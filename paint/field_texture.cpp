@@ -27,13 +27,15 @@ game::TextureBands::WorkerStart PinnerOver(std::vector<int> cores) {
   };
 }
 
-}  // namespace
-
+// The program's pool of texture threads: started on first use, one per core up to four, each
+// worker pinned to a core of its own away from the caller's.
 game::TextureBands& TexturePool() {
   static const std::vector<int> cores = UsableCores();
   static game::TextureBands pool(ThreadsWanted(cores), PinnerOver(cores));
   return pool;
 }
+
+}  // namespace
 
 void FillAndScatterField(CDC& dc, const game::Rect& field, std::int32_t drawX, std::int32_t drawY, COLORREF fill) {
   const std::int32_t fw = field.right - field.left;

@@ -8,10 +8,6 @@
 #include "game/texture_bands.h"
 #include "platform/gdi.h"
 
-// The program's pool of texture threads: started on first use, one per core up to four, each
-// worker pinned to a core of its own away from the caller's.
-game::TextureBands& TexturePool();
-
 // Fills the field with fill and scatters its texture from the generator's two values drawX and
 // drawY; the same pixels whether they go straight into a window surface or through the surface.
 void FillAndScatterField(CDC& dc, const game::Rect& field, std::int32_t drawX, std::int32_t drawY, COLORREF fill);

@@ -3,7 +3,8 @@
 # the default) whose finished files land in $print_out. The daemon sees that folder as /etc/cups
 # through a mount namespace of its own, since the PDF backend reads its settings only from there;
 # the machine's own /etc/cups and any system daemon are never touched. Clients reach it through
-# CUPS_SERVER. stop_print_server stops it by its process id; nothing is left running.
+# CUPS_SERVER. stop_print_server stops it by its process id; nothing is left running. Where no
+# mount namespace can be made (a user without the right to), the test is skipped (exit 77).
 
 print_queue=quickspy-pdf
 print_pid=
@@ -13,16 +14,16 @@ print_server_answers() { CUPS_SERVER=$1 lpstat -r 2>/dev/null | grep -q 'is runn
 
 # start_print_server: sets print_root, print_out, print_log and exports CUPS_SERVER.
 start_print_server() {
+  if ! unshare --mount true 2>/dev/null; then
+    echo "SKIP: the print server needs a mount namespace of its own, and unshare --mount fails here"
+    exit 77
+  fi
   print_root=$(mktemp -d "${TMPDIR:-/tmp}/quickspy-cups.XXXXXX")
   # The filters run as the daemon's unprivileged user and must reach the spool.
   chmod 755 "$print_root"
   local etc=$print_root/etc socket=$print_root/cups.sock
   print_out=$print_root/out
   print_log=$print_root/log/error_log
-  if [[ -e $socket ]] && print_server_answers "$socket"; then
-    echo "a print server that this test did not start answers on $socket: not running beside it" >&2
-    return 1
-  fi
   mkdir -p "$etc/ppd" "$print_root"/{spool/tmp,cache,state,log,pdf-spool} "$print_out"
   chmod 1777 "$print_out" "$print_root/pdf-spool"
   cat >"$etc/cups-files.conf" <<CONF

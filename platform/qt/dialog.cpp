@@ -101,11 +101,7 @@ INT_PTR CDialog::DoModal() {
     }
   }
   OnInitDialog();
-  // What the handler has drawn so far is on the screen behind the box.
-  ++Window::modalLoops;
-  if (ownerWidget != nullptr) ownerWidget->repaint();
-  const int result = box->exec();
-  --Window::modalLoops;
+  const int result = RunModal(*box, ownerWidget);
   m_pBox = nullptr;
   delete box.data();
   return result;

@@ -38,9 +38,7 @@ std::optional<CString> RunFileDialog(const QString& title, QFileDialog::AcceptMo
   dialog->setNameFilter(kAllFiles);
   ListEveryFile(*dialog);
   if (!offered.isEmpty()) dialog->selectFile(offered);
-  ++CWnd::Window::modalLoops;
-  const bool accepted = dialog->exec() == QDialog::Accepted;
-  --CWnd::Window::modalLoops;
+  const bool accepted = RunModal(*dialog) == QDialog::Accepted;
   std::optional<CString> chosen;
   if (!dialog.isNull() && accepted && !dialog->selectedFiles().isEmpty()) {
     chosen = CStringFromText(dialog->selectedFiles().front());

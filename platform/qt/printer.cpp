@@ -82,10 +82,7 @@ bool RunPrintDialog(bool setup) {
   } else {
     dialog.setWindowTitle(QStringLiteral("Print"));
   }
-  // The window system's timers and paint requests go on meanwhile, as for any modal loop.
-  ++CWnd::Window::modalLoops;
-  const bool accepted = dialog.exec() == QDialog::Accepted;
-  --CWnd::Window::modalLoops;
+  const bool accepted = RunModal(dialog) == QDialog::Accepted;
   if (accepted) ChosenPrinter();
   return accepted;
 }

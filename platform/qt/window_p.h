@@ -14,6 +14,7 @@
 
 #include "platform/wnd.h"
 
+class QDialog;
 class WindowWidget;
 
 struct CWnd::Window {
@@ -61,6 +62,11 @@ struct CWnd::Window {
   // Whether the expose is all within menuArea; that part of menuArea is then used up.
   bool TakeMenuExpose(const QRegion& exposed);
 };
+
+// Runs the dialog's modal loop, in which the window system's timers and paint requests go on. A
+// repaintOwner is first repainted, so that what the handler has drawn so far is on the screen
+// behind the dialog. Answers the dialog's result.
+int RunModal(QDialog& dialog, QWidget* repaintOwner = nullptr);
 
 // The widget of a window: turns Qt's input, show, resize, expose and timer events into the
 // window's messages, and copies the surface to the screen. It never calls the game itself.

@@ -182,6 +182,14 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {
   return TRUE;
 }
 
+int RunModal(QDialog& dialog, QWidget* repaintOwner) {
+  ++CWnd::Window::modalLoops;
+  if (repaintOwner != nullptr) repaintOwner->repaint();
+  const int result = dialog.exec();
+  --CWnd::Window::modalLoops;
+  return result;
+}
+
 int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) {
   const QMessageBox::Icon icon =
       (nType & kMessageBoxIconBits) == MB_ICONWARNING ? QMessageBox::Warning : QMessageBox::NoIcon;
@@ -190,11 +198,7 @@ int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) 
   const QPointer<QMessageBox> box =
       new QMessageBox(icon, lpszCaption != nullptr ? TextFromBytes(lpszCaption) : QStringLiteral("Error"),
                       TextFromBytes(lpszText), QMessageBox::Ok, ownerWidget);
-  // What the handler has drawn so far is on the screen behind the box.
-  ++Window::modalLoops;
-  if (ownerWidget != nullptr) ownerWidget->repaint();
-  box->exec();
-  --Window::modalLoops;
+  RunModal(*box, ownerWidget);
   delete box.data();
   return IDOK;
 }

@@ -9,16 +9,10 @@
 
 #include "platform/qt/text_p.h"
 #include "platform/qt/window_p.h"
-#include "platform/winapp.h"
 
 namespace {
 
 const QString kAllFiles = QStringLiteral("All Files (*.*)");
-
-QWidget* DialogOwner() {
-  const CWnd* main = AfxGetMainWnd();
-  return main != nullptr && main->GetWindow() != nullptr ? main->GetWindow()->widget : nullptr;
-}
 
 // The filter's name is the one the user knows; its pattern would hide names without a dot.
 void ListEveryFile(QFileDialog& dialog) {
@@ -31,7 +25,7 @@ void ListEveryFile(QFileDialog& dialog) {
 
 std::optional<CString> RunFileDialog(const QString& title, QFileDialog::AcceptMode mode, const QString& offered) {
   // On the heap: a handler run inside the dialog's loop may destroy the owner, and the dialog with it.
-  const QPointer<QFileDialog> dialog = new QFileDialog(DialogOwner(), title);
+  const QPointer<QFileDialog> dialog = new QFileDialog(MainWindowWidget(), title);
   dialog->setOption(QFileDialog::DontUseNativeDialog);  // the same dialog on every desktop
   dialog->setAcceptMode(mode);
   dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -47,9 +47,7 @@ class PrintStatus final : public QDialog {
 // The main window is disabled while it lives.
 class MainWindowDisabled {
  public:
-  MainWindowDisabled() {
-    const CWnd* main = AfxGetMainWnd();
-    if (main != nullptr && main->GetWindow() != nullptr) m_pWidget = main->GetWindow()->widget;
+  MainWindowDisabled() : m_pWidget(MainWindowWidget()) {
     if (m_pWidget != nullptr) m_pWidget->setEnabled(false);
   }
   ~MainWindowDisabled() {

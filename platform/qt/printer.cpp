@@ -65,9 +65,7 @@ bool UsePrinterNamed(const QString& name) {
 }
 
 QWidget* PrintingOwner() {
-  const CWnd* main = AfxGetMainWnd();
-  if (main == nullptr || main->GetWindow() == nullptr) return nullptr;
-  QWidget* widget = main->GetWindow()->widget;
+  QWidget* widget = MainWindowWidget();
   return widget != nullptr && widget->isVisible() ? widget : nullptr;
 }
 

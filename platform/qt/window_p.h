@@ -68,6 +68,9 @@ struct CWnd::Window {
 // behind the dialog. Answers the dialog's result.
 int RunModal(QDialog& dialog, QWidget* repaintOwner = nullptr);
 
+// The main window's widget; null while there is none.
+QWidget* MainWindowWidget();
+
 // The widget of a window: turns Qt's input, show, resize, expose and timer events into the
 // window's messages, and copies the surface to the screen. It never calls the game itself.
 class WindowWidget final : public QWidget {

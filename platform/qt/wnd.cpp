@@ -17,6 +17,7 @@
 #include "platform/qt/test_seams_p.h"
 #include "platform/qt/text_p.h"
 #include "platform/qt/window_p.h"
+#include "platform/winapp.h"
 #include "platform/wnd.h"
 
 namespace {
@@ -188,6 +189,11 @@ int RunModal(QDialog& dialog, QWidget* repaintOwner) {
   const int result = dialog.exec();
   --CWnd::Window::modalLoops;
   return result;
+}
+
+QWidget* MainWindowWidget() {
+  const CWnd* main = AfxGetMainWnd();
+  return main != nullptr && main->GetWindow() != nullptr ? main->GetWindow()->widget : nullptr;
 }
 
 int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) {

@@ -61,10 +61,10 @@ PixelWordFormat PixelWordFormat::FromSamples(std::uint32_t black, std::uint32_t 
   return PixelWordFormat{shiftOf(red), shiftOf(green), shiftOf(blue), black};
 }
 
-int TextureBands::ThreadsForCores(int cores) { return std::clamp(cores, 1, 4); }
+int TextureBands::ThreadsForCores(int cores) { return std::clamp(cores, 1, kMostThreads); }
 
 TextureBands::TextureBands(int threads, const WorkerStart& onWorkerStart) {
-  const int wanted = std::clamp(threads, 1, kMostThreads);
+  const int wanted = ThreadsForCores(threads);
   m_workers.reserve(static_cast<std::size_t>(wanted - 1));
   for (int band = 1; band < wanted; ++band) {
     try {

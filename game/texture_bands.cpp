@@ -164,6 +164,8 @@ void TextureBands::PrepareJob() {
       chunk.capacity = pixels;
     }
     chunk.counts.assign(static_cast<std::size_t>(m_nThreads), 0);
+    chunk.column.resize(static_cast<std::size_t>(m_rows));
+    chunk.bands.resize(static_cast<std::size_t>(m_rows));
   }
   // The traces from the origin follow from the field's size alone: a round of the size before
   // takes them as they are.
@@ -224,8 +226,8 @@ void TextureBands::SortChunk(Chunk& chunk, std::int32_t startX, std::int32_t sta
   for (int band = 0; band < m_nThreads; ++band) {
     next[band] = reinterpret_cast<std::uintptr_t>(chunk.entries.get() + band * chunk.capacity);
   }
-  std::vector<Entry> column(static_cast<std::size_t>(rows));
-  std::vector<std::uint8_t> bands(static_cast<std::size_t>(rows));
+  Entry* column = chunk.column.data();
+  std::uint8_t* bands = chunk.bands.data();
   const Position* traced = chunk.positions.get();
   for (std::int32_t c = chunk.firstColumn; c < chunk.endColumn; ++c, traced += rows) {
     // The column's pixels moved to their start and coloured, a loop the compiler can widen...

@@ -85,6 +85,8 @@ class TextureBands {
     std::unique_ptr<Position[]> positions;
     std::unique_ptr<Entry[]> entries;
     std::vector<std::size_t> counts;  // by band
+    std::vector<Entry> column;        // the sort's one column of entries and their bands,
+    std::vector<std::uint8_t> bands;  // kept for the next round
   };
 
   void WorkerLoop();

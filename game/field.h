@@ -115,6 +115,16 @@ class RowRoots {
 
 }  // namespace detail
 
+// The channels of texture pixel (i, j), each modulo 256: red j + 2i, green j, blue i * j.
+struct TextureChannels {
+  std::uint8_t red;
+  std::uint8_t green;
+  std::uint8_t blue;
+};
+inline constexpr TextureChannels TextureChannelsAt(std::uint32_t i, std::uint32_t j) {
+  return {static_cast<std::uint8_t>(j + 2 * i), static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(i * j)};
+}
+
 // Scatters ceil(fw/2) x ceil(fh/2) texture pixels over a field of fw x fh from the two values drawn
 // for its start (x from drawX, y from drawY), handing each one to sink(x, y, colour) as soon as it
 // is made; a later pixel on the same place wins. An empty field gets no pixels.
@@ -144,8 +154,8 @@ void ScatterTextureFrom(std::int32_t fw, std::int32_t fh, std::int32_t drawX, st
       y += stepY[r];
       y -= y >= fh ? fh : 0;
       const auto j = static_cast<std::uint32_t>(2 * r);
-      sink(x, y, Rgb(static_cast<std::uint8_t>(j + 2 * column), static_cast<std::uint8_t>(j),
-                     static_cast<std::uint8_t>(column * j)));
+      const TextureChannels colour = TextureChannelsAt(column, j);
+      sink(x, y, Rgb(colour.red, colour.green, colour.blue));
     }
   }
 }

@@ -238,8 +238,8 @@ void TextureBands::SortChunk(Chunk& chunk, std::int32_t startX, std::int32_t sta
       std::int32_t y = traced[r].y + startY;
       y -= y >= fh ? fh : 0;
       const auto j = static_cast<std::uint32_t>(2 * r);
-      column[r] = Entry{static_cast<std::uint32_t>(y * stride + x),
-                        WordOf(j + 2 * i, j, i * j)};
+      const TextureChannels colour = TextureChannelsAt(i, j);
+      column[r] = Entry{static_cast<std::uint32_t>(y * stride + x), WordOf(colour.red, colour.green, colour.blue)};
       bands[r] = bandOfRow[y];
     }
     // ...then dealt out to the bands in the scatter's order.

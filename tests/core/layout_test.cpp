@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -42,53 +43,56 @@ TEST(LayoutTest, KnownClientOf1024By700) {
             std::vector<std::int32_t>({18, 31, 23, 12}));
 }
 
-// Worked by hand: H/21 = 49, H/22 = 46, H/42 = 24, H/27 = 38 (H/28 would be 36), H/55 = 18,
-// H/37 = 27, H/30 = 34, W/80 = 24.
-TEST(LayoutTest, KnownClientOf1920By1030) {
-  const Rect client{0, 0, 1920, 1030};
-  const game::ScreenLayout layout = game::ComputeLayout(client);
-  EXPECT_EQ(layout.field, (Rect{0, 0, 1536, 1030}));
-  EXPECT_EQ(layout.panel, (Rect{1536, 0, 1920, 1030}));
-  EXPECT_EQ(layout.roundLabel, (Rect{1536, 49, 1920, 95}));
-  EXPECT_EQ(layout.scoreLabel, (Rect{1536, 119, 1920, 165}));
-  EXPECT_EQ(layout.scoreValue, (Rect{1536, 161, 1920, 207}));
-  EXPECT_EQ(layout.scoreRow, (Rect{1536, 245, 1920, 263}));
+// A client size and the rectangles and font heights it gives, worked out by hand.
+struct KnownClient {
+  const char* name;
+  Rect client;
+  std::int32_t entries;  // past scores kept
+  Rect field, panel, roundLabel, scoreLabel, scoreValue, scoreRow;
+  std::size_t rowCount;
+  Rect firstRow, lastRow, swatch, welcome;
+  std::vector<std::int32_t> fonts;  // welcome, panel, notice, small
+};
 
-  const std::vector<Rect> rows = PastScoreRows(layout.scoreRow, 1030, 42);
-  ASSERT_EQ(rows.size(), 41u);  // (1030 - 263) / 18 - 1
-  EXPECT_EQ(rows.front(), (Rect{1536, 263, 1920, 281}));
-  EXPECT_EQ(rows.back(), (Rect{1536, 983, 1920, 1001}));
-  EXPECT_EQ(game::SwatchRect(rows.front()), (Rect{1820, 265, 1848, 279}));
+const KnownClient kKnownClients[] = {
+    // H/21 = 49, H/22 = 46, H/42 = 24, H/27 = 38 (H/28 would be 36), H/55 = 18, H/37 = 27,
+    // H/30 = 34, W/80 = 24; (1030 - 263) / 18 - 1 = 41 rows.
+    {"1920By1030", {0, 0, 1920, 1030}, 42, {0, 0, 1536, 1030}, {1536, 0, 1920, 1030}, {1536, 49, 1920, 95},
+     {1536, 119, 1920, 165}, {1536, 161, 1920, 207}, {1536, 245, 1920, 263}, 41u, {1536, 263, 1920, 281},
+     {1536, 983, 1920, 1001}, {1820, 265, 1848, 279}, {24, 24, 1896, 1006}, {27, 46, 34, 18}},
+    // (4 x 1023) / 5 = 818 (not 819 = W - W/5, nor 816 = 4 x (W/5)); H/21 = 36, H/22 = 34,
+    // H/42 = 18, H/27 = 28 (H/28 would be 27), H/55 = 13, H/37 = 20, H/30 = 25, W/80 = 12;
+    // (768 - 193) / 13 - 1 = 43 rows.
+    {"1023By768", {0, 0, 1023, 768}, 100, {0, 0, 818, 768}, {818, 0, 1023, 768}, {818, 36, 1023, 70},
+     {818, 88, 1023, 122}, {818, 118, 1023, 152}, {818, 180, 1023, 193}, 43u, {818, 193, 1023, 206},
+     {818, 739, 1023, 752}, {953, 195, 971, 204}, {12, 12, 1011, 756}, {20, 34, 25, 13}},
+};
 
-  EXPECT_EQ(game::WelcomeTextRect(client), (Rect{24, 24, 1896, 1006}));
-  const game::ScreenFontHeights fonts = game::FontHeights(1030);
-  EXPECT_EQ(std::vector<std::int32_t>({fonts.welcome, fonts.panel, fonts.notice, fonts.small}),
-            std::vector<std::int32_t>({27, 46, 34, 18}));
+class KnownClientTest : public ::testing::TestWithParam<KnownClient> {};
+
+TEST_P(KnownClientTest, GivesTheRectanglesAndFontsWorkedByHand) {
+  const KnownClient& known = GetParam();
+  const game::ScreenLayout layout = game::ComputeLayout(known.client);
+  EXPECT_EQ(layout.field, known.field);
+  EXPECT_EQ(layout.panel, known.panel);
+  EXPECT_EQ(layout.roundLabel, known.roundLabel);
+  EXPECT_EQ(layout.scoreLabel, known.scoreLabel);
+  EXPECT_EQ(layout.scoreValue, known.scoreValue);
+  EXPECT_EQ(layout.scoreRow, known.scoreRow);
+
+  const std::vector<Rect> rows = PastScoreRows(layout.scoreRow, known.client.bottom, known.entries);
+  ASSERT_EQ(rows.size(), known.rowCount);
+  EXPECT_EQ(rows.front(), known.firstRow);
+  EXPECT_EQ(rows.back(), known.lastRow);
+  EXPECT_EQ(game::SwatchRect(rows.front()), known.swatch);
+
+  EXPECT_EQ(game::WelcomeTextRect(known.client), known.welcome);
+  const game::ScreenFontHeights fonts = game::FontHeights(known.client.bottom);
+  EXPECT_EQ(std::vector<std::int32_t>({fonts.welcome, fonts.panel, fonts.notice, fonts.small}), known.fonts);
 }
 
-// Worked by hand: (4 x 1023) / 5 = 818 (not 819 = W - W/5, nor 816 = 4 x (W/5)); H/21 = 36,
-// H/22 = 34, H/42 = 18, H/27 = 28 (H/28 would be 27), H/55 = 13, H/37 = 20, H/30 = 25, W/80 = 12.
-TEST(LayoutTest, KnownClientOf1023By768) {
-  const Rect client{0, 0, 1023, 768};
-  const game::ScreenLayout layout = game::ComputeLayout(client);
-  EXPECT_EQ(layout.field, (Rect{0, 0, 818, 768}));
-  EXPECT_EQ(layout.panel, (Rect{818, 0, 1023, 768}));
-  EXPECT_EQ(layout.roundLabel, (Rect{818, 36, 1023, 70}));
-  EXPECT_EQ(layout.scoreLabel, (Rect{818, 88, 1023, 122}));
-  EXPECT_EQ(layout.scoreValue, (Rect{818, 118, 1023, 152}));
-  EXPECT_EQ(layout.scoreRow, (Rect{818, 180, 1023, 193}));
-
-  const std::vector<Rect> rows = PastScoreRows(layout.scoreRow, 768, 100);
-  ASSERT_EQ(rows.size(), 43u);  // (768 - 193) / 13 - 1
-  EXPECT_EQ(rows.front(), (Rect{818, 193, 1023, 206}));
-  EXPECT_EQ(rows.back(), (Rect{818, 739, 1023, 752}));
-  EXPECT_EQ(game::SwatchRect(rows.front()), (Rect{953, 195, 971, 204}));
-
-  EXPECT_EQ(game::WelcomeTextRect(client), (Rect{12, 12, 1011, 756}));
-  const game::ScreenFontHeights fonts = game::FontHeights(768);
-  EXPECT_EQ(std::vector<std::int32_t>({fonts.welcome, fonts.panel, fonts.notice, fonts.small}),
-            std::vector<std::int32_t>({20, 34, 25, 13}));
-}
+INSTANTIATE_TEST_SUITE_P(LayoutTest, KnownClientTest, ::testing::ValuesIn(kKnownClients),
+                         [](const ::testing::TestParamInfo<KnownClient>& tested) { return std::string(tested.param.name); });
 
 TEST(LayoutTest, RowsAreBoundedByTheEntriesAsWellAsByTheScreen) {
   const Rect heading = game::ComputeLayout({0, 0, 1023, 768}).scoreRow;

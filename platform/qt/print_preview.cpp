@@ -106,16 +106,16 @@ QList<QRect> PreviewPages::PageRects(const QSize& area) const {
 }
 
 void PreviewPages::paintEvent(QPaintEvent* /*event*/) {
+  const QList<QRect> rects = PageRects(size());
   {
     QPainter desk(this);
     desk.fillRect(rect(), kDesk);
-    for (const QRect& page : PageRects(size())) {
+    for (const QRect& page : rects) {
       desk.fillRect(page.translated(4, 4), Qt::black);  // a shadow
       desk.fillRect(page, Qt::white);
     }
   }
   const QList<UINT> pages = m_preview.ShownPages();
-  const QList<QRect> rects = PageRects(size());
   for (qsizetype k = 0; k < pages.size() && k < rects.size(); ++k) m_preview.DrawPage(this, rects[k], pages[k]);
 }
 

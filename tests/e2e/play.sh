@@ -9,6 +9,8 @@ E2E_GAME=$3
 E2E_PROBE=$4
 source "$(dirname "$0")/x_session.sh"
 trap 'exit 143' TERM INT
+# The game's profile, in the config folder start_x_session gives the session.
+profile_file() { echo "$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Quickspy.ini"; }
 
 # Started, the window is maximised, titled with the caption line, and shows the welcome screen.
 case_welcome() {
@@ -70,7 +72,8 @@ case_cover() {
 # SIGTERM, SIGINT and SIGHUP during a game close the window as File > Exit does: status 0, and the
 # file named on the command line is in the recent-file list the next start reads.
 case_signals() {
-  local signal document status profile=$HOME/.config/Local\ AppWizard-Generated\ Applications/Quickspy.ini
+  local signal document status profile
+  profile=$(profile_file)
   for signal in TERM INT HUP; do
     document=$E2E_DIR/scores-$signal.txt
     : >"$document"
@@ -216,7 +219,8 @@ case_about_during_game() {
 # File > Exit ends the program with status 0, and the profile holds the file it was started with.
 case_exit() {
   local file=$E2E_DIR/home/scores.txt status=0
-  local profile="$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Quickspy.ini"
+  local profile
+  profile=$(profile_file)
   : >"$file"
   start_game "$file"
   wait_for_welcome

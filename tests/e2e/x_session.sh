@@ -106,10 +106,15 @@ start_game() {
   wait_until 20 window_maximised || fail "the game's window was never maximised: $(xprop -id "$window" _NET_WM_STATE)"
 }
 
+# The window is marked maximised and its frame has grown to the work area.
 window_maximised() {
-  local state
+  local state wa_w wa_h left right top bottom
   state=$(xprop -id "$window" _NET_WM_STATE 2>/dev/null) || return 1
-  [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+  [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] || return 1
+  read -r _ _ _ _ wa_w wa_h _ < <(xprop -root _NET_WORKAREA | tr -d ',') || return 1
+  read -r _ _ left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | tr -d ',') || return 1
+  read_window_geometry
+  ((win_w + left + right == wa_w && win_h + top + bottom == wa_h))
 }
 
 # The window's place on the screen, from the X server itself: sets win_x, win_y, win_w, win_h.

@@ -60,6 +60,18 @@ GuardedField ReferenceImage(std::int32_t fw, std::int32_t fh, std::uint32_t seed
   return image;
 }
 
+// The pool's image of a field, from the generator seeded with seed as a round screen draws it.
+GuardedField BandsImage(game::TextureBands& bands, std::int32_t fw, std::int32_t fh, std::uint32_t seed,
+                        const game::PixelWordFormat& format) {
+  GuardedField image(fw, fh);
+  game::GameRandom random;
+  random.Seed(seed);
+  const std::int32_t drawX = random.Next();
+  const std::int32_t drawY = random.Next();
+  bands.FillAndScatter(image.Pixels(), format, fw, fh, drawX, drawY, kWhite);
+  return image;
+}
+
 // The first differing pixel, as "x, y: got, wanted".
 std::string FirstDifference(const GuardedField& got, const GuardedField& wanted, std::int32_t fw, std::int32_t fh) {
   for (std::int32_t y = 0; y < fh; ++y)
@@ -77,12 +89,7 @@ TEST(TextureBandsTest, PaintsTheRulesImageWithOneToFourThreadsOnEveryFieldShape)
     ASSERT_EQ(bands.Threads(), threads);
     for (auto [fw, fh] : kScatterShapes) {
       for (std::uint32_t seed : kScatterSeeds) {
-        GuardedField image(fw, fh);
-        game::GameRandom random;
-        random.Seed(seed);
-        const std::int32_t drawX = random.Next();
-        const std::int32_t drawY = random.Next();
-        bands.FillAndScatter(image.Pixels(), format, fw, fh, drawX, drawY, kWhite);
+        const GuardedField image = BandsImage(bands, fw, fh, seed, format);
         const GuardedField wanted = ReferenceImage(fw, fh, seed, format);
         const std::string where = std::to_string(threads) + " threads, " + std::to_string(fw) + " x " +
                                   std::to_string(fh) + ", seed " + std::to_string(seed);
@@ -101,12 +108,7 @@ TEST(TextureBandsTest, SmallFieldsBackToBackEachComeOutRight) {
   for (std::uint32_t seed = 1; seed <= 2000; ++seed) {
     const std::int32_t fw = 1 + static_cast<std::int32_t>(seed % 5);
     const std::int32_t fh = 1 + static_cast<std::int32_t>(seed % 3);
-    GuardedField image(fw, fh);
-    game::GameRandom random;
-    random.Seed(seed);
-    const std::int32_t drawX = random.Next();
-    const std::int32_t drawY = random.Next();
-    bands.FillAndScatter(image.Pixels(), format, fw, fh, drawX, drawY, kWhite);
+    const GuardedField image = BandsImage(bands, fw, fh, seed, format);
     ASSERT_EQ(FirstDifference(image, ReferenceImage(fw, fh, seed, format), fw, fh), "") << "seed " << seed;
   }
 }

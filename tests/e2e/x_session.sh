@@ -96,9 +96,15 @@ start_game() {
   window=
   find_window() {
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start; its output: $(cat "$E2E_DIR/game.log")"
-    # The main window is the one with a title: the menu bar and the view have windows of their own.
-    window=$(xdotool search --onlyvisible --pid "$game_pid" --name . 2>/dev/null | head -n1)
-    [[ -n $window ]]
+    # The main window is the game's first window that is no other's child: the menu bar and the
+    # view have windows of their own inside it, with names of their own.
+    local shown candidate parent
+    shown=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null) || return 1
+    for candidate in $shown; do
+      parent=$(xwininfo -id "$candidate" -tree 2>/dev/null | awk '/Parent window id:/ { print $4 }') || continue
+      [[ -n $parent ]] && ! grep -qx "$((parent))" <<<"$shown" && window=$candidate && return
+    done
+    return 1
   }
   wait_until 20 find_window || fail "the game showed no window; its output: $(cat "$E2E_DIR/game.log")"
   # A slow start (the sanitizer build) shows the window before the window manager has maximised

@@ -15,7 +15,8 @@ source "$(dirname "$0")/x_session.sh"
 trap 'exit 143' TERM INT
 
 readonly watch_every=8 answer_within=5
-e2e_fail_note="storm seed: $seed (replay: storm.sh ... $storm_seconds $seed)"
+inputs_log=$E2E_DIR/inputs.log
+e2e_fail_note="storm seed: $seed (replay: storm.sh ... $storm_seconds $seed); its inputs: $inputs_log"
 echo "$e2e_fail_note"
 RANDOM=$seed
 
@@ -33,49 +34,76 @@ random_point() {
   point_y=$((win_y + RANDOM % win_h))
 }
 
+# One input, written to the inputs log first so that a failure shows what led to it.
 one_random_input() {
+  local key hold cover
   case $((RANDOM % 10)) in
     0 | 1 | 2)
       random_point
+      echo "click $point_x,$point_y" >>"$inputs_log"
       xdotool mousemove "$point_x" "$point_y" click 1
       ;;
     3)
       look
+      echo "click on the dot ($fact_dot)" >>"$inputs_log"
       [[ $fact_dot == none ]] || xdotool mousemove "${fact_dot%,*}" "${fact_dot#*,}" click 1
       ;;
-    4 | 5) xdotool key "${keys[RANDOM % ${#keys[@]}]}" ;;
+    4 | 5)
+      key=${keys[RANDOM % ${#keys[@]}]}
+      echo "key $key" >>"$inputs_log"
+      xdotool key "$key"
+      ;;
     6)
+      hold=0.$((RANDOM % 6))
+      echo "End held for $hold s" >>"$inputs_log"
       xdotool keydown End
-      sleep "0.$((RANDOM % 6))"
+      sleep "$hold"
       xdotool keyup End
       ;;
     7)
       random_point
-      "$E2E_PROBE" cover "$point_x" "$point_y" $((50 + RANDOM % 400)) $((50 + RANDOM % 400)) $((50 + RANDOM % 300)) ||
-        fail "screen_probe could not show its covering window"
+      cover="$point_x $point_y $((50 + RANDOM % 400)) $((50 + RANDOM % 400)) $((50 + RANDOM % 300))"
+      echo "a window over x y w h ms: $cover" >>"$inputs_log"
+      "$E2E_PROBE" cover $cover || fail "screen_probe could not show its covering window"
       ;;
     8)
+      hold=0.$((RANDOM % 4))
+      echo "minimised for $hold s and activated" >>"$inputs_log"
       xdotool windowminimize "$window" 2>/dev/null || true
-      sleep "0.$((RANDOM % 4))"
+      sleep "$hold"
       xdotool windowactivate "$window" 2>/dev/null || true
       ;;
-    9) xdotool mousemove "$((win_x + RANDOM % win_w))" "$((win_y + RANDOM % win_h))" click --repeat 3 --delay 30 1 ;;
+    9)
+      random_point
+      echo "triple click $point_x,$point_y" >>"$inputs_log"
+      xdotool mousemove "$point_x" "$point_y" click --repeat 3 --delay 30 1
+      ;;
   esac
 }
 
-# Back to a screen of the game (Escape closes a menu or dialog the storm opened; nothing else
-# happens on it), then one input the game must answer.
+# The game's windows on the screen other than its main window's own: a dialog or a menu.
+extra_windows() {
+  xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort | comm -13 <(sort <<<"$own_windows") -
+}
+
+# Back to a screen of the game, then one input the game must answer. Escape closes a menu or
+# dialog the storm opened and does nothing on the game's screens. It goes to the focused window:
+# activating the main window first focuses the dialog it has open, as the window manager does for
+# a player's click, and the minimise/restore before may have left no window focused.
 watchdog() {
   kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the storm: $(tail -n 30 "$E2E_DIR/game.log")"
+  echo "watchdog" >>"$inputs_log"
   local tries
   for tries in 1 2 3 4 5; do
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
     xdotool key Escape
     sleep 0.2
     xdotool key Escape
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    sleep 0.2
     look
-    [[ $fact_screen == other ]] || break
+    [[ $fact_screen == other || -n $(extra_windows) ]] || break
   done
+  [[ -z $(extra_windows) ]] || fail "Escape did not close the game's other windows: $(extra_windows | tr '\n' ' ')"
   answer_one_input "$answer_within"
 }
 
@@ -89,6 +117,8 @@ bash "$sound_server_script" start "$sound_dir" || fail "the sound server did not
 start_game
 wait_for_welcome
 read_window_geometry
+own_windows=$(xdotool search --onlyvisible --pid "$game_pid")
+: >"$inputs_log"
 
 inputs=0
 deadline=$((SECONDS + storm_seconds))

@@ -14,11 +14,10 @@ sanitize=build/sanitize
 cmake -S . -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUICKSPY_SANITIZE=ON -DQUICKSPY_BENCH=OFF \
   -DQUICKSPY_CLANG_FUZZES=OFF -DQUICKSPY_WERROR=ON
 cmake --build "$sanitize" --parallel
-# Every tier again under the sanitizers; the one leak suppressed is libdbus's at exit. The e2e
-# tier's random-input storm (e2e.storm) is left out until the End key it sometimes finds
-# unanswered on the welcome screen is understood: ctest -R e2e.storm in build/sanitize runs it.
+# Every tier again under the sanitizers, the e2e tier with its minute of random input; the one
+# leak suppressed is libdbus's at exit.
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
-  ctest --test-dir "$sanitize" --output-on-failure -L 'core|app|audio|e2e' -E '^layers|^e2e\.storm$'
+  ctest --test-dir "$sanitize" --output-on-failure -L 'core|app|audio|e2e' -E '^layers'
 
 # The plain C++ tests under the thread sanitizer: the texture's bands are written by a pool of threads.
 tsan=build/tsan

@@ -2,9 +2,9 @@
 # The real game while its sound server stops answering (SIGSTOP): every click and key is still
 # answered at once, the game can be closed, and once the server goes on the cues are heard again:
 #   sound_stops.sh SCRATCH_DIR GAME PROBE SOUND_SHAPE SOUND_SERVER_SCRIPT
-# First the server stops mid-game for longer than its clients' 30 s request timeout, after which
-# the audio service never answers the stream it was opening; then it stops before a new game's
-# first cue, for as long as it takes to see that cue hold nothing up.
+# The server stops for a minute each time, twice its clients' 30 s request timeout, after which
+# the audio service never answers the stream it was opening: first mid-game, then before a new
+# game's first cue.
 E2E_DIR=$1
 E2E_GAME=$2
 E2E_PROBE=$3
@@ -13,7 +13,7 @@ sound_server_script=$5
 source "$(dirname "$0")/x_session.sh"
 trap 'exit 143' TERM INT
 
-readonly long_stop=33 short_stop=6
+readonly stop_for=60
 readonly answer_within=3  # seconds a frozen game would exceed by far
 
 sound_dir=$E2E_DIR/sound
@@ -62,7 +62,7 @@ start_game
 start_round_one
 answer_one_input "$answer_within"  # a cue while the server answers: the game is connected to it
 stop_sound
-play_for "$long_stop"
+play_for "$stop_for"
 go_on_sound
 expect_cues_heard resumed "after the server went on again"
 
@@ -70,7 +70,7 @@ stop_sound
 expect_close_ends_game "while the server is stopped"
 start_game
 start_round_one
-play_for "$short_stop"
+play_for "$stop_for"
 go_on_sound
 expect_cues_heard first-cue-stopped "when the server was stopped before the first cue"
 expect_close_ends_game "after the server went on"

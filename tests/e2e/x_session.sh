@@ -96,20 +96,22 @@ start_game() {
   window=
   find_window() {
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start; its output: $(cat "$E2E_DIR/game.log")"
-    # The main window is the game's first window that is no other's child: the menu bar and the
-    # view have windows of their own inside it, with names of their own.
-    local shown candidate parent
-    shown=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null) || return 1
-    for candidate in $shown; do
-      parent=$(xwininfo -id "$candidate" -tree 2>/dev/null | awk '/Parent window id:/ { print $4 }') || continue
-      [[ -n $parent ]] && ! grep -qx "$((parent))" <<<"$shown" && window=$candidate && return
+    # The main window is the game's first window whose parent is not the game's: the menu bar and
+    # the view have windows of their own inside it, with names of their own. (Their parent may be
+    # missing from the search's list when the main window was mapped while the search ran.)
+    local candidate parent
+    for candidate in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+      parent=$(xwininfo -id "$candidate" -tree 2>/dev/null | awk '/Parent window id:/ { print $4 }')
+      [[ -n $parent && $(xdotool getwindowpid "$((parent))" 2>/dev/null) != "$game_pid" ]] || continue
+      window=$candidate
+      return
     done
     return 1
   }
   wait_until 20 find_window || fail "the game showed no window; its output: $(cat "$E2E_DIR/game.log")"
   # A slow start (the sanitizer build) shows the window before the window manager has maximised
   # it; what is measured of it before then is gone a moment later.
-  wait_until 20 window_maximised || fail "the game's window was never maximised: $(xprop -id "$window" _NET_WM_STATE)"
+  wait_until 20 window_maximised || fail "the game's window $window was never maximised: $(xprop -id "$window" WM_NAME _NET_WM_STATE)"
 }
 
 # The window is marked maximised and its frame has grown to the work area.

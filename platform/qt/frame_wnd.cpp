@@ -2,6 +2,7 @@
 // of its resource, the title, close requests, and keeping a frame without a sizing border maximised.
 #include <utility>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenuBar>
@@ -53,6 +54,7 @@ struct CFrameWnd::Chrome final : public QObject {
  private:
   bool OnMenuBarMouse(QMouseEvent& event);
   void OnStateChange();
+  void OnActivate();
 
   CFrameWnd& m_frame;
   QPointer<QWidget> m_pWidget;
@@ -97,6 +99,9 @@ bool CFrameWnd::Chrome::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowStateChange:
       OnStateChange();
       return false;
+    case QEvent::WindowActivate:
+      OnActivate();
+      return false;
     default:
       return false;
   }
@@ -124,6 +129,15 @@ void CFrameWnd::Chrome::OnStateChange() {
       const Qt::WindowStates now = widget->windowState();
       if ((now & (Qt::WindowMaximized | Qt::WindowMinimized)) == 0) widget->setWindowState(now | Qt::WindowMaximized);
     });
+  }
+}
+
+// An activated frame gives the keyboard to its view. A menu closed by the window's deactivation
+// leaves the menu bar as the window's focus, where the view's keys would reach nothing.
+void CFrameWnd::Chrome::OnActivate() {
+  QWidget* client = m_pWidget->focusProxy();
+  if (client != nullptr && m_pWidget->focusWidget() == m_pMenuBar && QApplication::activePopupWidget() == nullptr) {
+    client->setFocus(Qt::ActiveWindowFocusReason);
   }
 }
 

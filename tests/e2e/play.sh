@@ -2,7 +2,7 @@
 # Plays the real game as a player would, on a private X display with a window manager:
 #   play.sh CASE SCRATCH_DIR GAME PROBE
 # with CASE one of: welcome, hit, misses, cover, signals, display_check, blue_dot, hard_lilac,
-# menu_over_game, color_during_game, minimise, about_during_game, exit.
+# menu_over_game, color_during_game, minimise, minimise_from_menu, about_during_game, exit.
 case_name=$1
 E2E_DIR=$2
 E2E_GAME=$3
@@ -194,6 +194,24 @@ case_minimise() {
   xdotool windowminimize --sync "$window"
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowmap --sync "$window"
   wait_for_screen gameover 5 || fail "a minimise and restore did not repaint the view"
+}
+
+# A menu opened from the keyboard (Alt+F) closes when the window is minimised; restored, the window
+# takes the End key again, even after Escape presses for the menu that is gone.
+case_minimise_from_menu() {
+  start_game
+  wait_for_welcome
+  xdotool key alt+f
+  wait_until 5 popup_shown || fail "Alt+F opened no menu"
+  xdotool windowminimize --sync "$window"
+  wait_until 5 popup_gone || fail "the menu stayed open while the window was minimised"
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowmap --sync "$window"
+  xdotool key Escape
+  xdotool key Escape
+  xdotool key End
+  # The restore's late repaint may end the game it started at once: either screen answers End.
+  game_started() { look; [[ $fact_screen == round || $fact_screen == gameover ]]; }
+  wait_until 5 game_started || fail "after a minimise from an open menu, End did not start a game"
 }
 
 # The About box opened with Alt, H, A during a game: a round times out behind it; Enter closes it,

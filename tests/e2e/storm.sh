@@ -36,7 +36,7 @@ random_point() {
 
 # One input, written to the inputs log first so that a failure shows what led to it.
 one_random_input() {
-  local key hold cover
+  local key hold cover=()
   case $((RANDOM % 10)) in
     0 | 1 | 2)
       random_point
@@ -62,9 +62,9 @@ one_random_input() {
       ;;
     7)
       random_point
-      cover="$point_x $point_y $((50 + RANDOM % 400)) $((50 + RANDOM % 400)) $((50 + RANDOM % 300))"
-      echo "a window over x y w h ms: $cover" >>"$inputs_log"
-      "$E2E_PROBE" cover $cover || fail "screen_probe could not show its covering window"
+      cover=("$point_x" "$point_y" $((50 + RANDOM % 400)) $((50 + RANDOM % 400)) $((50 + RANDOM % 300)))
+      echo "a window over x y w h ms: ${cover[*]}" >>"$inputs_log"
+      "$E2E_PROBE" cover "${cover[@]}" || fail "screen_probe could not show its covering window"
       ;;
     8)
       hold=0.$((RANDOM % 4))

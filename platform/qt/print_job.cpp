@@ -25,9 +25,9 @@ class PrintStatus final : public QDialog {
     setWindowTitle(TextFromBytes(AfxGetApp() != nullptr ? AfxGetApp()->m_pszAppName : ""));
     setObjectName(QStringLiteral("printStatus"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(document.isEmpty() ? QStringLiteral("Printing") : QStringLiteral("Printing ") + document));
-    if (!printer.isEmpty()) layout->addWidget(new QLabel(QStringLiteral("on ") + printer));
-    m_pPage = new QLabel(this);
+    layout->addWidget(PlainLabel(document.isEmpty() ? QStringLiteral("Printing") : QStringLiteral("Printing ") + document));
+    if (!printer.isEmpty()) layout->addWidget(PlainLabel(QStringLiteral("on ") + printer));
+    m_pPage = PlainLabel(QString());
     layout->addWidget(m_pPage);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     layout->addWidget(cancel);
@@ -40,6 +40,13 @@ class PrintStatus final : public QDialog {
   void reject() override { m_bCancelled = true; }  // Escape and the window's close
 
  private:
+  // The document's and the printer's names are shown as they are, never as markup.
+  QLabel* PlainLabel(const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+  }
+
   QLabel* m_pPage = nullptr;
   bool m_bCancelled = false;
 };

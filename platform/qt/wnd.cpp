@@ -204,6 +204,7 @@ int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) 
   const QPointer<QMessageBox> box =
       new QMessageBox(icon, lpszCaption != nullptr ? TextFromBytes(lpszCaption) : QStringLiteral("Error"),
                       TextFromBytes(lpszText), QMessageBox::Ok, ownerWidget);
+  box->setTextFormat(Qt::PlainText);  // the text may hold a file's name: never markup
   RunModal(*box, ownerWidget);
   delete box.data();
   return IDOK;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include "platform/view.h"
 #include "platform/testing/platform_testing.h"
 #include "platform/winapp.h"
+#include "tests/platform/fifo_watch.h"
 
 namespace {
 
@@ -84,14 +86,19 @@ void ChooseFile(const QString& path) {
   });
 }
 
-// Answers the next message box with the button, and keeps what it said.
+// Answers the next message box with the button, and keeps what it said and what it showed (its
+// label as a screen reader reads it: markup already turned into text).
 struct BoxAnswer {
   QString title;
   QString text;
+  QString shown;
   void Arm(QMessageBox::StandardButton button = QMessageBox::Ok) {
     WhenOpen<QMessageBox>([this, button](QMessageBox& box) {
       title = box.windowTitle();
       text = box.text();
+      if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(box.findChild<QWidget*>("qt_msgbox_label"))) {
+        shown = label->text(QAccessible::Name);
+      }
       box.button(button)->click();
     });
   }
@@ -356,6 +363,41 @@ class FileCommandsTest : public QObject {
     QVERIFY2(answer.text.startsWith(how == u"save" ? QStringLiteral("Cannot write file") : QStringLiteral("Cannot open file")),
              qPrintable(answer.text));
     QVERIFY(QFileInfo(fifo).isFile() == false && QFileInfo::exists(fifo));
+  }
+
+  // A file's name is shown as it is, never as markup: a heading stays its tags, and an image tag
+  // naming a FIFO reads nothing (it waited for a writer for ever).
+  void markupNamesAreText_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("heading, command line") << "<h1>big</h1>" << "command line";
+    QTest::newRow("image, command line") << "<img src=PIPE>" << "command line";
+    QTest::newRow("image, recent entry") << "<img src=PIPE>" << "recent";
+  }
+  void markupNamesAreText() {
+    QFETCH(QString, name);
+    QFETCH(QString, how);
+    const QString pipe = m_files.filePath(QStringLiteral("pipe"));
+    const FifoWatch watch(pipe);
+    QVERIFY(watch.Made());
+    const QString missing = m_files.filePath(QString(name).replace(QStringLiteral("PIPE"), pipe));
+    Program program(m_config);
+    BoxAnswer answer;
+    if (how == u"command line") {
+      answer.Arm();
+      CCommandLineInfo command;
+      command.m_nShellCommand = CCommandLineInfo::FileOpen;
+      command.m_strFileName = Bytes(missing).constData();
+      QVERIFY(!program.app.ProcessShellCommand(command));
+    } else {
+      QVERIFY(program.Start());
+      program.app.AddToRecentFileList(Bytes(missing));
+      answer.Arm();
+      program.Command(ID_FILE_MRU_FILE1);
+    }
+    QVERIFY2(answer.text.startsWith(QStringLiteral("Cannot open file")), qPrintable(answer.text));
+    QVERIFY2(answer.shown.contains(missing), qPrintable(answer.shown));
+    QVERIFY(!watch.Read());
   }
 
   // A name that is not ASCII opens, is shown in the title and the menu, and comes back intact

@@ -1,9 +1,11 @@
 // Printing on the offscreen platform: the print loop and its status window, the print dialog,
 // the preview in the frame, printer errors, and fonts on a real printer surface.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -26,6 +28,7 @@
 #include "platform/view.h"
 #include "platform/winapp.h"
 #include "tests/platform/call_log.h"
+#include "tests/platform/fifo_watch.h"
 
 namespace {
 
@@ -255,6 +258,25 @@ class PrintTest : public QObject {
     view->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
     QCOMPARE(LogText(), QStringLiteral("begin, prepare 1, print 1, prepare 2, end"));
     QVERIFY(!QFile::exists(Pdf()) || PdfPages(Pdf()) == 0);
+  }
+
+  // The status window shows the document's name as it is: an image tag naming a FIFO reads nothing.
+  void statusShowsTheNameAsText() {
+    const QString pipe = m_dir.filePath(QStringLiteral("pipe"));
+    const FifoWatch watch(pipe);
+    QVERIFY(watch.Made());
+    const QString title = QStringLiteral("<img src=%1>").arg(pipe);
+    View()->GetDocument()->SetTitle(title.toLocal8Bit().constData());
+    QStringList shown;
+    View()->onPrint = [&shown] {
+      for (QLabel* label : StatusWindow()->findChildren<QLabel*>()) {
+        shown << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+      }
+    };
+    View()->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+    QVERIFY2(shown.contains(QStringLiteral("Printing ") + title), qPrintable(shown.join(u'|')));
+    QVERIFY(!watch.Read());
+    QCOMPARE(PdfPages(Pdf()), 1);
   }
 
   // A printer that cannot start the job: a message box titled with the application's name.

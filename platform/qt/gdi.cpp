@@ -109,10 +109,11 @@ int LineLeft(const RECT& rect, int advance, UINT format) {
   return rect.left;
 }
 
-// Vertical placement applies to single lines only; wrapped text starts at the top.
-int FirstLineTop(const RECT& rect, int lineHeight, UINT format) {
+// Vertical placement applies to single lines only; wrapped text starts at the top. A line at the
+// bottom stands on a cell that holds all of its glyphs (bottomCellHeight).
+int FirstLineTop(const RECT& rect, int lineHeight, int bottomCellHeight, UINT format) {
   if (!(format & DT_SINGLELINE)) return rect.top;
-  if (format & DT_BOTTOM) return rect.bottom - lineHeight;
+  if (format & DT_BOTTOM) return rect.bottom - bottomCellHeight;
   if (format & DT_VCENTER) return rect.top + (rect.bottom - rect.top - lineHeight) / 2;
   return rect.top;
 }
@@ -127,6 +128,15 @@ class TextScope {
 
   const QFontMetrics& Metrics() const { return m_metrics; }
   int LineHeight() const { return m_metrics.ascent() + m_metrics.descent(); }
+
+  // The ascent and, below the baseline, the font's exact descent rounded up, or one row past the
+  // line's lowest ink where that lies deeper: the rounded descent alone may cut off descenders.
+  int WholeCellHeight(const QString& line) const {
+    const QFontMetricsF exact(m_surface.painter.font(), m_surface.painter.device());
+    const qreal lowestInk = exact.tightBoundingRect(line).bottom();
+    const int below = std::max(static_cast<int>(std::ceil(exact.descent())), static_cast<int>(std::floor(lowestInk)) + 1);
+    return m_metrics.ascent() + std::max(below, m_metrics.descent());
+  }
 
   // Draws one line with its cell's top left corner at (x, y).
   void DrawLine(int x, int y, const QString& line) {
@@ -301,7 +311,8 @@ int CDC::DrawText(const char* lpszString, int nCount, RECT* lpRect, UINT nFormat
   const int lineHeight = scope.LineHeight();
   if (!CRect(*lpRect).IsRectEmpty()) {
     m_pSurface->painter.setClipRect(ToQRect(*lpRect), Qt::IntersectClip);
-    int y = FirstLineTop(*lpRect, lineHeight, nFormat);
+    const int bottomCell = (nFormat & DT_SINGLELINE) && (nFormat & DT_BOTTOM) ? scope.WholeCellHeight(text) : lineHeight;
+    int y = FirstLineTop(*lpRect, lineHeight, bottomCell, nFormat);
     for (const QString& line : lines) {
       scope.DrawLine(LineLeft(*lpRect, scope.Metrics().horizontalAdvance(line), nFormat), y, line);
       y += lineHeight;

@@ -457,6 +457,39 @@ class ViewTest : public QObject {
     QVERIFY(screen.Surface().copy(0, 0, kFieldWidth, kHeight) != before);
   }
 
+  // "To play again, press the End key" stands whole above the client's bottom edge, descenders
+  // included: the last device row holds no pixel wholly inked in its dark red, as a stem cut off
+  // by the edge would. Ink is what two game-over screens (each on a fresh texture) share.
+  void bottomLineIsWholeInsideTheClient_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("1024x700") << 1024 << 700;
+    QTest::newRow("1280x1004") << 1280 << 1004;
+    QTest::newRow("1920x1030") << 1920 << 1030;
+  }
+  void bottomLineIsWholeInsideTheClient() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    ViewOnScreen screen(width, height);
+    QVERIFY(screen.shown);
+    QVERIFY(screen.EndGameByRepaint(false));
+    const QImage first = screen.Shown();
+    QVERIFY(screen.Repaint());
+    const QImage second = screen.Shown();
+    QCOMPARE(second.size(), first.size());
+    const QRgb ink = SurfacePixelOf(kDarkRed);
+    const int fieldRight = first.width() * 4 / 5;
+    int lowestInk = -1;
+    for (int y = first.height() * 3 / 4; y < first.height(); ++y) {
+      for (int x = 0; x < fieldRight; ++x) {
+        if (first.pixel(x, y) == ink && second.pixel(x, y) == ink) lowestInk = y;
+      }
+    }
+    QVERIFY2(lowestInk >= 0, "no ink of the bottom line found");
+    QVERIFY2(lowestInk < first.height() - 1,
+             qPrintable(QStringLiteral("the line is cut: ink on the last row, %1").arg(lowestInk)));
+  }
+
   // The welcome screen, after End on the game-over screen or on a repaint: pink, the welcome text
   // wrapped in its inset box in black, and the round counters reset.
   void welcomeScreen_data() {

@@ -11,6 +11,7 @@
 class CDocument;
 class CSingleDocTemplate;
 class CWnd;
+class ProfileFile;
 
 class CCommandLineInfo {
  public:
@@ -96,12 +97,17 @@ class CWinApp : public CCmdTarget {
 
  private:
   void PrintFromCommandLine(const CCommandLineInfo& rCmdInfo);
+  // The profile as read once from its file, kept in memory; read anew only when its path changes.
+  ProfileFile& Profile();
+  // Puts the recent-file list into the profile and saves what changed.
+  void SaveSettings();
 
   CString m_strAppName;
   CString m_strRegistryKey;
   std::vector<std::unique_ptr<CSingleDocTemplate>> m_templates;
   std::vector<CString> m_recentFiles;
   UINT m_nMaxMRU = 0;
+  std::shared_ptr<ProfileFile> m_pProfile;
 };
 
 CWinApp* AfxGetApp();

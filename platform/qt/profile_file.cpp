@@ -10,8 +10,10 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,12 @@ namespace {
 constexpr off_t kMaxProfileBytes = 1 << 20;
 
 constexpr char kHex[] = "0123456789ABCDEF";
+
+// What mkostemp puts after the dot of a new file beside the profile: six letters or digits.
+constexpr std::size_t kTemporaryLetters = 6;
+
+// When this run started: a new file of ours older than that was left by a run that died writing.
+const std::time_t g_runStarted = std::time(nullptr);
 
 std::string Trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -91,10 +99,12 @@ std::string EscapedValue(const std::string& value) {
 
 std::string UnescapedValue(const std::string& text) {
   std::string value;
-  std::size_t i = text.starts_with("@@") ? 1 : 0;
-  for (; i < text.size(); ++i) {
+  // The doubled '@' comes first, inside the quotes when the value is quoted.
+  const std::size_t lead = text.starts_with('"') ? 1 : 0;
+  const std::size_t doubled = text.compare(lead, 2, "@@") == 0 ? lead : std::string::npos;
+  for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c == '"') continue;  // quotes only keep what they enclose as it is
+    if (c == '"' || i == doubled) continue;  // quotes only keep what they enclose as it is
     if (c != '\\' || i + 1 == text.size()) {
       value += c;
       continue;
@@ -148,6 +158,14 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::string&
   return text;
 }
 
+// The bytes of the file now: empty when there is none, nothing when it cannot be read.
+std::optional<std::string> FileBytes(const std::string& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return errno == ENOENT ? std::optional<std::string>(std::string()) : std::nullopt;
+  std::string problem;
+  return ReadRegularFile(path, problem);
+}
+
 // Writes the text into a new file in the target's folder and renames it over the target.
 std::optional<std::string> ReplaceFile(const std::string& target, const std::string& text, mode_t mode) {
   std::string temporary = target + ".XXXXXX";
@@ -173,23 +191,50 @@ std::optional<std::string> ReplaceFile(const std::string& target, const std::str
   return SystemReason(target, "cannot write", error);
 }
 
+// Removes the new files that a run killed while writing the profile left beside it: regular files
+// of this user named as ReplaceFile names them, last written before this run started.
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::filesystem::path path(target);
+  const std::string prefix = path.filename().string() + '.';
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + kTemporaryLetters || !name.starts_with(prefix)) continue;
+    if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; })) {
+      continue;
+    }
+    struct stat info {};
+    if (lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) continue;
+    if (info.st_mtim.tv_sec < g_runStarted) unlink(entry.path().c_str());
+  }
+}
+
 }  // namespace
 
 std::string IniText(const IniSections& sections) {
+  std::vector<const std::pair<const std::string, IniSection>*> inOrder;
+  for (const auto& section : sections) inOrder.push_back(&section);
+  std::sort(inOrder.begin(), inOrder.end(), [](const auto* a, const auto* b) { return a->second.order < b->second.order; });
   std::string text;
-  for (const auto& [section, entries] : sections) {
-    if (entries.empty()) continue;
+  for (const auto* section : inOrder) {
+    if (section->second.entries.empty()) continue;
+    std::vector<const std::pair<const std::string, IniEntry>*> entries;
+    for (const auto& entry : section->second.entries) entries.push_back(&entry);
+    std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->second.order < b->second.order; });
     if (!text.empty()) text += '\n';
-    text += '[' + EscapedName(section) + "]\n";
-    for (const auto& [entry, value] : entries) text += EscapedName(entry) + '=' + EscapedValue(value) + '\n';
+    text += '[' + EscapedName(section->first) + "]\n";
+    for (const auto* entry : entries) text += EscapedName(entry->first) + '=' + EscapedValue(entry->second.value) + '\n';
   }
   return text;
 }
 
 IniSections ParseIni(const std::string& text) {
   IniSections sections;
-  IniEntries* current = nullptr;
+  IniSection* current = nullptr;
   std::size_t start = 0;
+  std::size_t order = 0;  // one count for sections and entries: only their ranks matter
+  const auto section = [&](const std::string& name) { return &sections.try_emplace(name, IniSection{order++, {}}).first->second; };
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
@@ -199,22 +244,16 @@ IniSections ParseIni(const std::string& text) {
     line = Trimmed(line);
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
     if (line.front() == '[' && line.back() == ']') {
-      const std::string name = UnescapedName(line.substr(1, line.size() - 2));
-      const auto found = std::find_if(sections.begin(), sections.end(), [&](const auto& s) { return s.first == name; });
-      current = found != sections.end() ? &found->second : &sections.emplace_back(name, IniEntries()).second;
+      current = section(UnescapedName(line.substr(1, line.size() - 2)));
       continue;
     }
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
-    if (current == nullptr) current = &sections.emplace_back("General", IniEntries()).second;
+    if (current == nullptr) current = section("General");
     const std::string entry = UnescapedName(Trimmed(line.substr(0, equals)));
-    const std::string value = UnescapedValue(Trimmed(line.substr(equals + 1)));
-    const auto found = std::find_if(current->begin(), current->end(), [&](const auto& e) { return e.first == entry; });
-    if (found != current->end()) {
-      found->second = value;
-    } else {
-      current->emplace_back(entry, value);
-    }
+    // A repeated entry keeps its first place and its last value.
+    IniEntry& slot = current->entries.try_emplace(entry, IniEntry{order++, {}}).first->second;
+    slot.value = UnescapedValue(Trimmed(line.substr(equals + 1)));
   }
   return sections;
 }
@@ -239,53 +278,46 @@ ProfileFile ProfileFile::Load(const std::string& path) {
   std::string problem;
   if (const std::optional<std::string> text = ReadRegularFile(path, problem)) {
     profile.m_sections = ParseIni(*text);
-    profile.m_asRead = profile.m_sections;
+    profile.m_textAsRead = IniText(profile.m_sections);
+    profile.m_bytesOnDisk = *text;
+    for (const auto& [name, section] : profile.m_sections) {
+      profile.m_nextOrder = std::max(profile.m_nextOrder, section.order + 1);
+      for (const auto& [entry, value] : section.entries) profile.m_nextOrder = std::max(profile.m_nextOrder, value.order + 1);
+    }
   } else {
     profile.m_problem = problem;
   }
   return profile;
 }
 
-IniEntries* ProfileFile::FindSection(const std::string& section) {
-  const auto found = std::find_if(m_sections.begin(), m_sections.end(), [&](const auto& s) { return s.first == section; });
-  return found != m_sections.end() ? &found->second : nullptr;
-}
-
-const IniEntries* ProfileFile::FindSection(const std::string& section) const {
-  const auto found = std::find_if(m_sections.begin(), m_sections.end(), [&](const auto& s) { return s.first == section; });
-  return found != m_sections.end() ? &found->second : nullptr;
-}
-
 std::optional<std::string> ProfileFile::Get(const std::string& section, const std::string& entry) const {
-  const IniEntries* entries = FindSection(section);
-  if (entries == nullptr) return std::nullopt;
-  const auto found = std::find_if(entries->begin(), entries->end(), [&](const auto& e) { return e.first == entry; });
-  if (found == entries->end()) return std::nullopt;
-  return found->second;
+  const auto found = m_sections.find(section);
+  if (found == m_sections.end()) return std::nullopt;
+  const auto value = found->second.entries.find(entry);
+  if (value == found->second.entries.end()) return std::nullopt;
+  return value->second.value;
 }
 
 void ProfileFile::Set(const std::string& section, const std::string& entry, const std::string& value) {
-  IniEntries* entries = FindSection(section);
-  if (entries == nullptr) entries = &m_sections.emplace_back(section, IniEntries()).second;
-  const auto found = std::find_if(entries->begin(), entries->end(), [&](const auto& e) { return e.first == entry; });
-  if (found != entries->end()) {
-    found->second = value;
-  } else {
-    entries->emplace_back(entry, value);
-  }
+  IniSection& entries = m_sections.try_emplace(section, IniSection{m_nextOrder, {}}).first->second;
+  entries.entries.try_emplace(entry, IniEntry{m_nextOrder, {}}).first->second.value = value;
+  ++m_nextOrder;
 }
 
 void ProfileFile::Remove(const std::string& section, const std::string& entry) {
-  if (IniEntries* entries = FindSection(section)) std::erase_if(*entries, [&](const auto& e) { return e.first == entry; });
+  const auto found = m_sections.find(section);
+  if (found != m_sections.end()) found->second.entries.erase(entry);
 }
 
 void ProfileFile::RemoveSection(const std::string& section) {
-  if (IniEntries* entries = FindSection(section)) entries->clear();  // keeps its place, if refilled
+  const auto found = m_sections.find(section);
+  if (found != m_sections.end()) found->second.entries.clear();  // keeps its place, if refilled
 }
 
 std::optional<std::string> ProfileFile::Save() {
   if (m_problem) return m_problem;
-  if (IniText(m_sections) == IniText(m_asRead)) return std::nullopt;
+  const std::string text = IniText(m_sections);
+  if (text == m_textAsRead && FileBytes(m_path) == m_bytesOnDisk) return std::nullopt;
   // A symlink to a regular file stays a symlink: its target is what is replaced.
   std::error_code error;
   std::string target = m_path;
@@ -302,7 +334,9 @@ std::optional<std::string> ProfileFile::Save() {
     std::filesystem::create_directories(std::filesystem::path(target).parent_path(), error);
     if (error) return SystemReason(m_path, "cannot write", error.value());
   }
-  if (std::optional<std::string> failure = ReplaceFile(target, IniText(m_sections), mode)) return failure;
-  m_asRead = m_sections;
+  if (std::optional<std::string> failure = ReplaceFile(target, text, mode)) return failure;
+  RemoveStaleTemporaries(target);
+  m_textAsRead = text;
+  m_bytesOnDisk = text;
   return std::nullopt;
 }

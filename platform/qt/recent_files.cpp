@@ -9,7 +9,10 @@ void CWinApp::OnOpenRecentFile(UINT nID) {
   if (index >= m_recentFiles.size()) return;
   const CString path = m_recentFiles[index];
   // A failed open has said why already; the entry is of no use any more.
-  if (OpenDocumentFile(path) == nullptr) std::erase(m_recentFiles, path);
+  if (OpenDocumentFile(path) == nullptr) {
+    std::erase(m_recentFiles, path);
+    SaveSettings();
+  }
 }
 
 void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {

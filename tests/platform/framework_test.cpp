@@ -1,5 +1,7 @@
 // The application framework on the offscreen platform: message maps, the command route and
 // availability, documents opened and made new, the profile, the main frame and the message loop.
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -283,7 +285,8 @@ class FrameworkTest : public QObject {
     }
     QCOMPARE(answer.title, QStringLiteral("Quickspy"));
     QVERIFY2(answer.text.contains(path), qPrintable(answer.text));
-    QVERIFY(program.app.GetRecentFiles().empty());
+    QVERIFY(std::find(program.app.GetRecentFiles().begin(), program.app.GetRecentFiles().end(), CString(path.toStdString())) ==
+            program.app.GetRecentFiles().end());
     if (atStart) {
       QVERIFY(program.app.m_pMainWnd == nullptr);  // start-up ends
     } else {

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utime.h>
 
 #include "platform/winapp.h"
 
@@ -52,6 +53,16 @@ class StderrCapture {
   QString m_path;
   int m_saved = -1;
 };
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 struct stat StatOf(const QString& path) {
   struct stat info {};
@@ -192,6 +203,73 @@ class ProfileTest : public QObject {
     QFile::setPermissions(Scratch("config/Quickspy Tests"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(said.count('\n'), 1);
     QVERIFY2(said.contains("not saved") && said.contains("Quickspy.ini"), qPrintable(said));
+  }
+
+  // The profile is read once, at start: what another copy writes later changes nothing this run
+  // answers.
+  void readOnceAtStart() {
+    QVERIFY(WriteFile(m_profile, "[Settings]\nPreviewPages=2\n"));
+    CWinApp app("Quickspy");
+    app.SetRegistryKey(kKey);
+    app.LoadStdProfileSettings(4);
+    QVERIFY(WriteFile(m_profile, "[Settings]\nPreviewPages=1\nOther=x\n"));
+    QCOMPARE(app.GetProfileInt("Settings", "PreviewPages", 0), 2u);
+    QCOMPARE(QString(app.GetProfileString("Settings", "Other", "none")), QStringLiteral("none"));
+  }
+
+  // A file opened joins the profile at once, before the program ends: an end that skips the exit's
+  // write (the display's death) loses nothing.
+  void recentFileIsSavedWhenOpened() {
+    CWinApp app("Quickspy");
+    app.SetRegistryKey(kKey);
+    app.LoadStdProfileSettings(4);
+    app.AddToRecentFileList("/docs/scores.txt");
+    QCOMPARE(RecentFilesRead(), QStringList{"/docs/scores.txt"});
+  }
+
+  // Values that once changed at each save, or were cut short, come back as they stand.
+  void oddValuesSurviveSaves_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::addColumn<QStringList>("recent");
+    QTest::newRow("quoted value starting with @") << QByteArray("[Settings]\nNote=\"@@ a, b\"\n") << QByteArray("Note=\"@@ a, b\"\n")
+                                                  << QStringList{"/docs/2.txt", "/docs/1.txt"};
+    QTest::newRow("page count -1") << QByteArray("[Settings]\nPreviewPages=-1\n") << QByteArray("PreviewPages=-1\n")
+                                   << QStringList{"/docs/2.txt", "/docs/1.txt"};
+    QTest::newRow("NUL inside a recent file") << QByteArray("[Recent File List]\nFile1=/docs/a\\x0b.txt\nFile2=/docs/c.txt\n")
+                                              << QByteArray("File3=/docs/c.txt\n")
+                                              << QStringList{"/docs/2.txt", "/docs/1.txt", "/docs/c.txt"};
+  }
+  void oddValuesSurviveSaves() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, kept);
+    QFETCH(QStringList, recent);
+    QVERIFY(WriteFile(m_profile, before.replace("\\x0b", QByteArray("\\x00"))));
+    RunOnce("/docs/1.txt");
+    RunOnce("/docs/2.txt");
+    const QByteArray after = ReadFile(m_profile);
+    QVERIFY2(after.contains(kept), after.constData());
+    QCOMPARE(RecentFilesRead(), recent);
+  }
+
+  // A write removes the new files that a run killed while writing left beside the profile, older
+  // than this run; anything else stays.
+  void staleTemporariesGo() {
+    const QDir folder(Scratch("config/Quickspy Tests"));
+    const QStringList stale{"Quickspy.ini.AbC123", "Quickspy.ini.zzzzzz"};
+    const QStringList others{"Quickspy.ini.bak", "Quickspy.ini.AbC1234", "Other.ini.AbC123", "Quickspy.ini.Fresh1"};
+    for (const QString& name : stale + others) {
+      QVERIFY(WriteFile(folder.filePath(name), "[Recent File List]\nFile1=/old\n"));
+      if (name == u"Quickspy.ini.Fresh1") continue;  // as another copy writing just now
+      const utimbuf anHourAgo{std::time(nullptr) - 3600, std::time(nullptr) - 3600};
+      QCOMPARE(utime(QFile::encodeName(folder.filePath(name)).constData(), &anHourAgo), 0);
+    }
+    RunOnce();  // nothing changed: nothing written, nothing removed
+    QCOMPARE(folder.entryList(QDir::Files).size(), stale.size() + others.size());
+    RunOnce("/docs/scores.txt");
+    QStringList expected = others + QStringList{"Quickspy.ini"};
+    expected.sort();
+    QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expected);
   }
 
   void exitIsNotHeldUpByALiveLock() {

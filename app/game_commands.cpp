@@ -1,48 +1,68 @@
-// The table of the game's commands and the availability of each.
+// The table of the game's commands, their availability and their actions.
 #include "app/game_commands.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
 namespace {
 
-// A colour, difficulty, print or print preview command, and what its availability asks.
-struct GameCommand {
-  enum Kind { Color, Difficulty, Print };
-  UINT nID;
-  Kind kind;
-  std::int32_t difficulty;  // a colour's menu, or the difficulty chosen
-  std::int32_t color;       // the colour index chosen
-};
-
 constexpr std::array<GameCommand, 12> kGameCommands = {{
-    {kCmdRedNormal, GameCommand::Color, game::Normal, 0},
-    {kCmdBlueNormal, GameCommand::Color, game::Normal, 1},
-    {kCmdPurpleNormal, GameCommand::Color, game::Normal, 2},
-    {kCmdBlackNormal, GameCommand::Color, game::Normal, 3},
-    {kCmdOrangeHard, GameCommand::Color, game::Hard, 0},
-    {kCmdLightBlueHard, GameCommand::Color, game::Hard, 1},
-    {kCmdLilacHard, GameCommand::Color, game::Hard, 2},
-    {kCmdGrayHard, GameCommand::Color, game::Hard, 3},
-    {kCmdNormal, GameCommand::Difficulty, game::Normal, 0},
-    {kCmdHard, GameCommand::Difficulty, game::Hard, 0},
+    {ID_COLOR_RED_NORMAL, GameCommand::Color, game::Normal, 0},
+    {ID_COLOR_BLUE_NORMAL, GameCommand::Color, game::Normal, 1},
+    {ID_COLOR_PURPLE_NORMAL, GameCommand::Color, game::Normal, 2},
+    {ID_COLOR_BLACK_NORMAL, GameCommand::Color, game::Normal, 3},
+    {ID_DIFFICULTY_NORMAL, GameCommand::Difficulty, game::Normal, 0},
+    {ID_DIFFICULTY_HARD, GameCommand::Difficulty, game::Hard, 0},
+    {ID_COLOR_ORANGE_HARD, GameCommand::Color, game::Hard, 0},
+    {ID_COLOR_LIGHT_BLUE_HARD, GameCommand::Color, game::Hard, 1},
+    {ID_COLOR_LILAC_HARD, GameCommand::Color, game::Hard, 2},
+    {ID_COLOR_GRAY_HARD, GameCommand::Color, game::Hard, 3},
     {ID_FILE_PRINT, GameCommand::Print, 0, 0},
     {ID_FILE_PRINT_PREVIEW, GameCommand::Print, 0, 0},
 }};
 
+// The program's range comes first, in id order, so that its rows are found by their id alone.
+constexpr bool RangeLeadsInIdOrder() {
+  for (UINT id = kFirstGameCommand; id <= kLastGameCommand; ++id) {
+    if (kGameCommands[id - kFirstGameCommand].nID != id) return false;
+  }
+  return true;
+}
+static_assert(RangeLeadsInIdOrder());
+
 }  // namespace
 
-bool IsGameCommandAvailable(const game::GameSession& game, UINT nID) {
-  const auto found = std::ranges::find(kGameCommands, nID, &GameCommand::nID);
-  if (found == kGameCommands.end()) return false;
-  switch (found->kind) {
-    case GameCommand::Color:
-      return game.CanChooseColor(found->difficulty, found->color);
-    case GameCommand::Difficulty:
-      return game.CanChooseDifficulty(found->difficulty);
-    case GameCommand::Print:
+bool GameCommand::IsAvailable(const game::GameSession& game) const {
+  switch (kind) {
+    case Color:
+      return game.CanChooseColor(difficulty, color);
+    case Difficulty:
+      return game.CanChooseDifficulty(difficulty);
+    case Print:
       return game.CanPrint();
   }
   return false;
+}
+
+game::Plan GameCommand::Run(game::GameSession& game) const {
+  switch (kind) {
+    case Color:
+      return game.OnColorCommand(color);
+    case Difficulty:
+      return game.OnDifficultyCommand(difficulty);
+    case Print:
+      break;
+  }
+  return {};
+}
+
+const GameCommand* FindGameCommand(UINT nID) {
+  if (kFirstGameCommand <= nID && nID <= kLastGameCommand) return &kGameCommands[nID - kFirstGameCommand];
+  const auto found = std::ranges::find(kGameCommands, nID, &GameCommand::nID);
+  return found != kGameCommands.end() ? &*found : nullptr;
+}
+
+bool IsGameCommandAvailable(const game::GameSession& game, UINT nID) {
+  const GameCommand* command = FindGameCommand(nID);
+  return command != nullptr && command->IsAvailable(game);
 }

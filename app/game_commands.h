@@ -1,22 +1,32 @@
-// The game's commands: the program's own ids, and for each command of the game the session's
-// question that decides whether it is available, asked by the view's command-update handlers.
+// The game's commands in one table: for each, its id (the one name it has, res/resource.h), the
+// session's question that decides whether it is available, and the session's event it runs.
 #pragma once
 
+#include <cstdint>
+
+#include "game/plan.h"
 #include "game/session.h"
 #include "platform/cmdtarget.h"
 #include "res/resource.h"
 
-// The program's own ids, as the menu resource numbers them.
-inline constexpr UINT kCmdRedNormal = ID_COLOR_RED_NORMAL;
-inline constexpr UINT kCmdBlueNormal = ID_COLOR_BLUE_NORMAL;
-inline constexpr UINT kCmdPurpleNormal = ID_COLOR_PURPLE_NORMAL;
-inline constexpr UINT kCmdBlackNormal = ID_COLOR_BLACK_NORMAL;
-inline constexpr UINT kCmdNormal = ID_DIFFICULTY_NORMAL;
-inline constexpr UINT kCmdHard = ID_DIFFICULTY_HARD;
-inline constexpr UINT kCmdOrangeHard = ID_COLOR_ORANGE_HARD;
-inline constexpr UINT kCmdLightBlueHard = ID_COLOR_LIGHT_BLUE_HARD;
-inline constexpr UINT kCmdLilacHard = ID_COLOR_LILAC_HARD;
-inline constexpr UINT kCmdGrayHard = ID_COLOR_GRAY_HARD;
+struct GameCommand {
+  enum Kind { Color, Difficulty, Print };
+  UINT nID;
+  Kind kind;
+  std::int32_t difficulty;  // a colour's menu, or the difficulty chosen
+  std::int32_t color;       // the colour index chosen
+
+  bool IsAvailable(const game::GameSession& game) const;
+  // The colour or difficulty chosen, as the session's event; printing is the framework's own.
+  game::Plan Run(game::GameSession& game) const;
+};
+
+// The program's own commands, the colour and difficulty choices, are this range of ids.
+inline constexpr UINT kFirstGameCommand = ID_COLOR_RED_NORMAL;
+inline constexpr UINT kLastGameCommand = ID_COLOR_GRAY_HARD;
+
+// The command's row; null for a command not in the table.
+const GameCommand* FindGameCommand(UINT nID);
 
 // Whether the session lets the command run now; false for a command not in the table.
 bool IsGameCommandAvailable(const game::GameSession& game, UINT nID);

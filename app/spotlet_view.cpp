@@ -1,8 +1,9 @@
-// The game view: construction, the message map, and the session's requests carried out.
+// The game view: construction, the message map, and the plans of the session carried out.
 #include "app/spotlet_view.h"
 
 #include <cstdint>
 #include <limits>
+#include <variant>
 
 #include "app/game_commands.h"
 #include "app/sound_cue.h"
@@ -17,21 +18,6 @@
 #include "platform/winapp.h"
 #include "platform/wnd.h"
 
-namespace {
-
-// The welcome screen on the surface of the paint that runs now.
-class WelcomeOnPaintSurface final : public game::WelcomePainter {
- public:
-  WelcomeOnPaintSurface(CSpotletView& view, CDC& dc) : m_view(view), m_dc(dc) {}
-  void PaintWelcome() override { m_view.DrawWelcome(&m_dc); }
-
- private:
-  CSpotletView& m_view;
-  CDC& m_dc;
-};
-
-}  // namespace
-
 IMPLEMENT_DYNCREATE(CSpotletView)
 
 BEGIN_MESSAGE_MAP(CSpotletView, CView)
@@ -43,30 +29,12 @@ BEGIN_MESSAGE_MAP(CSpotletView, CView)
   ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
   ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
   ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
-  ON_COMMAND(kCmdBlackNormal, OnColorBlack)
-  ON_UPDATE_COMMAND_UI(kCmdBlackNormal, OnUpdateGameCommand)
-  ON_COMMAND(kCmdBlueNormal, OnColorBlue)
-  ON_UPDATE_COMMAND_UI(kCmdBlueNormal, OnUpdateGameCommand)
-  ON_COMMAND(kCmdPurpleNormal, OnColorPurple)
-  ON_UPDATE_COMMAND_UI(kCmdPurpleNormal, OnUpdateGameCommand)
-  ON_COMMAND(kCmdRedNormal, OnColorRed)
-  ON_UPDATE_COMMAND_UI(kCmdRedNormal, OnUpdateGameCommand)
-  ON_COMMAND(kCmdNormal, OnDifficultyNormal)
-  ON_UPDATE_COMMAND_UI(kCmdNormal, OnUpdateGameCommand)
-  ON_COMMAND(kCmdHard, OnDifficultyHard)
-  ON_UPDATE_COMMAND_UI(kCmdHard, OnUpdateGameCommand)
-  ON_COMMAND(kCmdOrangeHard, OnColorRed)
-  ON_UPDATE_COMMAND_UI(kCmdOrangeHard, OnUpdateGameCommand)
-  ON_COMMAND(kCmdLightBlueHard, OnColorBlue)
-  ON_UPDATE_COMMAND_UI(kCmdLightBlueHard, OnUpdateGameCommand)
-  ON_COMMAND(kCmdLilacHard, OnColorPurple)
-  ON_UPDATE_COMMAND_UI(kCmdLilacHard, OnUpdateGameCommand)
-  ON_COMMAND(kCmdGrayHard, OnColorBlack)
-  ON_UPDATE_COMMAND_UI(kCmdGrayHard, OnUpdateGameCommand)
+  ON_COMMAND_RANGE(kFirstGameCommand, kLastGameCommand, OnGameCommand)
+  ON_UPDATE_COMMAND_UI_RANGE(kFirstGameCommand, kLastGameCommand, OnUpdateGameCommand)
 END_MESSAGE_MAP()
 
 CSpotletView::CSpotletView() {
-  m_game.m_random.Seed(static_cast<std::uint32_t>(CTime::GetCurrentTime().GetTime()));
+  m_game.Seed(static_cast<std::uint32_t>(CTime::GetCurrentTime().GetTime()));
   m_brWhite.CreateSolidBrush(game::kClientWhite);
   m_brWelcome.CreateSolidBrush(game::kWelcomePink);
   m_brPanel.CreateSolidBrush(game::kPanelYellow);
@@ -82,14 +50,10 @@ ScreenTools CSpotletView::Tools() {
 void CSpotletView::OnDraw(CDC* pDC) {
   CRect client;
   GetClientRect(&client);
-  m_game.m_rcClient = ToGameRect(client);
   UpdateCaption();
-  MakeScreenFonts(Tools(), m_game.m_rcClient.bottom);
-  WelcomeOnPaintSurface welcome(*this, *pDC);
-  m_game.OnRepaint(*this, welcome);
+  MakeScreenFonts(Tools(), client.bottom);
+  CarryOut(m_game.OnRepaint(ToGameRect(client)), pDC);
 }
-
-void CSpotletView::DrawWelcome(CDC* pDC) { PaintWelcomeScreen(*pDC, m_game, m_strWelcome, Tools()); }
 
 void CSpotletView::UpdateCaption() {
   m_timeNow = CTime::GetCurrentTime();
@@ -108,46 +72,60 @@ void CSpotletView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
 
 void CSpotletView::OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
 
+void CSpotletView::CarryOut(const game::Plan& plan, CDC* pPaintDC) {
+  for (const game::Step& step : plan) {
+    if (const auto* cue = std::get_if<game::PlayCue>(&step)) {
+      PlaySoundCue(cue->number);
+    } else if (const auto* start = std::get_if<game::StartTimer>(&step)) {
+      StartTimer(start->id, start->periodMs);
+    } else if (const auto* stop = std::get_if<game::StopTimer>(&step)) {
+      KillTimer(static_cast<UINT_PTR>(stop->id));
+    } else if (const auto* round = std::get_if<game::ShowRound>(&step)) {
+      ShowRound(round->screen);
+    } else if (const auto* welcome = std::get_if<game::ShowWelcome>(&step)) {
+      ShowWelcome(welcome->screen, pPaintDC);
+    } else if (const auto* warning = std::get_if<game::ShowWarning>(&step)) {
+      MessageBox(CString(warning->text), CString(warning->title), MB_ICONWARNING);
+    }
+  }
+}
+
 void CSpotletView::PlaySoundCue(std::int32_t number) { ::PlaySoundCue(static_cast<UINT>(number)); }
 
-bool CSpotletView::StartTimer(std::int32_t id, std::int32_t periodMs) {
-  return SetTimer(static_cast<UINT_PTR>(id), static_cast<UINT>(periodMs)) != 0;
+void CSpotletView::StartTimer(std::int32_t id, std::int32_t periodMs) {
+  if (SetTimer(static_cast<UINT_PTR>(id), static_cast<UINT>(periodMs)) == 0) CarryOut(m_game.OnTimerNotStarted(id));
 }
 
-void CSpotletView::StopTimer(std::int32_t id) { KillTimer(static_cast<UINT_PTR>(id)); }
-
-void CSpotletView::PaintRound(std::int32_t advance) {
+void CSpotletView::ShowRound(const game::RoundScreen& screen) {
   CClientDC dc(this);
   UpdateCaption();
-  RoundScreenPainter painter(dc, Tools());
-  m_game.PaintRoundScreen(painter, *this, advance);
+  PaintRoundScreen(dc, screen, Tools());
 }
 
-void CSpotletView::DrawWelcome() {
+void CSpotletView::ShowWelcome(const game::WelcomeScreen& screen, CDC* pDC) {
+  if (pDC != nullptr) {
+    PaintWelcomeScreen(*pDC, screen, m_strWelcome, Tools());
+    return;
+  }
   CClientDC dc(this);
-  DrawWelcome(&dc);
+  PaintWelcomeScreen(dc, screen, m_strWelcome, Tools());
 }
 
-void CSpotletView::ShowWarning(const char* text, const char* title) { MessageBox(text, title, MB_ICONWARNING); }
-
-void CSpotletView::OnLButtonDown(UINT /*nFlags*/, CPoint point) { m_game.OnLeftClick(*this, point.x, point.y); }
+void CSpotletView::OnLButtonDown(UINT /*nFlags*/, CPoint point) { CarryOut(m_game.OnLeftClick(point.x, point.y)); }
 
 void CSpotletView::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
-  if (nChar == VK_END) m_game.OnEndKey(*this);
+  if (nChar == VK_END) CarryOut(m_game.OnEndKey());
 }
 
 void CSpotletView::OnTimer(UINT_PTR nIDEvent) {
   // Ids beyond the session's range are none of its timers; cutting them down could alias one.
   if (nIDEvent > static_cast<UINT_PTR>(std::numeric_limits<std::int32_t>::max())) return;
-  m_game.OnTimer(*this, static_cast<std::int32_t>(nIDEvent));
+  CarryOut(m_game.OnTimer(static_cast<std::int32_t>(nIDEvent)));
 }
 
-void CSpotletView::OnColorRed() { m_game.OnColorCommand(0); }
-void CSpotletView::OnColorBlue() { m_game.OnColorCommand(1); }
-void CSpotletView::OnColorPurple() { m_game.OnColorCommand(2); }
-void CSpotletView::OnColorBlack() { m_game.OnColorCommand(3); }
-void CSpotletView::OnDifficultyNormal() { m_game.OnDifficultyCommand(game::Normal); }
-void CSpotletView::OnDifficultyHard() { m_game.OnDifficultyCommand(game::Hard); }
+void CSpotletView::OnGameCommand(UINT nID) {
+  if (const GameCommand* command = FindGameCommand(nID)) CarryOut(command->Run(m_game));
+}
 
 void CSpotletView::OnUpdateGameCommand(CCmdUI* pCmdUI) {
   pCmdUI->Enable(IsGameCommandAvailable(m_game, pCmdUI->m_nID));

@@ -1,10 +1,11 @@
-// The game view: owns the game session, its brushes, fonts and texts; binds the window's messages
-// and the menu commands to the session's events; and carries out the session's requests, painting
-// through the painters of paint/.
+// The game view: owns the game session, its brushes, fonts and texts; turns the window's messages
+// and the menu commands into the session's events, and carries out the plan each event answers,
+// step by step, painting through paint/.
 #pragma once
 
 #include <cstdint>
 
+#include "game/plan.h"
 #include "game/session.h"
 #include "paint/screen_tools.h"
 #include "platform/cmdtarget.h"
@@ -13,15 +14,13 @@
 #include "platform/gdi.h"
 #include "platform/view.h"
 
-class CSpotletView : public CView, public game::SessionHost {
+class CSpotletView : public CView {
  public:
   CSpotletView();
   DECLARE_DYNCREATE(CSpotletView)
 
   // Measures the client area, rebuilds the caption and the screen fonts, and repaints by state.
   void OnDraw(CDC* pDC) override;
-  // Paints the welcome screen on pDC.
-  void DrawWelcome(CDC* pDC);
   // Rebuilds the caption line from the clock and puts it into the main window's title.
   void UpdateCaption();
 
@@ -32,29 +31,25 @@ class CSpotletView : public CView, public game::SessionHost {
   void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
   void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
-  // The session's requests.
-  void PlaySoundCue(std::int32_t number) override;
-  bool StartTimer(std::int32_t id, std::int32_t periodMs) override;
-  void StopTimer(std::int32_t id) override;
-  // Paints a round screen, or the game-over screen, on a client surface of its own.
-  void PaintRound(std::int32_t advance) override;
-  // Paints the welcome screen on a client surface of its own.
-  void DrawWelcome() override;
-  void ShowWarning(const char* text, const char* title) override;
-
  protected:
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   afx_msg void OnTimer(UINT_PTR nIDEvent);
-  // Colour choices by index: the Normal and the Hard command of one index share a handler.
-  afx_msg void OnColorRed();
-  afx_msg void OnColorBlue();
-  afx_msg void OnColorPurple();
-  afx_msg void OnColorBlack();
-  afx_msg void OnDifficultyNormal();
-  afx_msg void OnDifficultyHard();
-  // Enables print, preview, colour and difficulty commands exactly when the session allows them.
+  // The colour and difficulty commands, and the availability of those and of print and preview,
+  // as the command table (app/game_commands.h) gives them.
+  afx_msg void OnGameCommand(UINT nID);
   afx_msg void OnUpdateGameCommand(CCmdUI* pCmdUI);
+
+  // Carries out the steps of a plan in order; a welcome screen goes on pPaintDC when it is given.
+  void CarryOut(const game::Plan& plan, CDC* pPaintDC = nullptr);
+  virtual void PlaySoundCue(std::int32_t number);
+  // Starts a timer of the view; one that cannot start is told to the session, whose plan follows.
+  void StartTimer(std::int32_t id, std::int32_t periodMs);
+  // Paints a round screen on a client surface of its own, with the caption line rebuilt first,
+  // and shows it as the surface is released.
+  void ShowRound(const game::RoundScreen& screen);
+  // Paints the welcome screen on pDC, or on a client surface of its own when there is none.
+  void ShowWelcome(const game::WelcomeScreen& screen, CDC* pDC);
 
   // The brushes, fonts and scratch texts below, lent to the painters.
   ScreenTools Tools();

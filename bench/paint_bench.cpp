@@ -30,8 +30,30 @@ QColor ToQColor(game::Colorref colour) { return QColor::fromRgb(SurfacePixelOf(c
 
 QRect ToQRect(const game::Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
+// The game view with its cues silenced, played by hits on the dot.
+class PlayedView : public CSpotletView {
+ public:
+  void PlaySoundCue(std::int32_t /*number*/) override {}
+  // Whether a hit now paints a round screen rather than the game-over screen.
+  bool NextHitPaintsARound() const { return m_game.m_nState == game::Playing && m_game.m_nRound < game::kRoundsPerGame; }
+  // A click on the dot, as the window delivers it: the next round screen painted and shown, the
+  // round timer restarted.
+  void HitTheDot() {
+    const game::Point dot = m_game.LastRound().dot.centre;
+    SendMessage(WM_LBUTTONDOWN, 0, static_cast<LPARAM>((dot.y << 16) | (dot.x & 0xFFFF)));
+  }
+  // A repaint ends the game; End shows the welcome screen and End again the first round.
+  void StartAgain() {
+    Invalidate();
+    QCoreApplication::processEvents();
+    UpdateWindow();
+    SendMessage(WM_KEYDOWN, VK_END, 0);
+    SendMessage(WM_KEYDOWN, VK_END, 0);
+  }
+};
+
 // The game view as the client area of a frame of the given client size, shown, painted and in the
-// first round of a game, so that every paint below is a round screen.
+// first round of a game, so that every hit below paints a round screen.
 class ViewInRound {
  public:
   ViewInRound(int width, int height) {
@@ -51,14 +73,24 @@ class ViewInRound {
   ViewInRound(const ViewInRound&) = delete;
   ViewInRound& operator=(const ViewInRound&) = delete;
 
-  CSpotletView view;
+  // The next round screen, by a hit; a new game first, untimed, when the last round is on screen.
+  void PaintNextRound(benchmark::State& state) {
+    if (!view.NextHitPaintsARound()) {
+      state.PauseTiming();
+      view.StartAgain();
+      state.ResumeTiming();
+    }
+    view.HitTheDot();
+  }
+
+  PlayedView view;
 
  private:
   CWnd m_frame;
 };
 
-// The game's round screen: fills, texture and dot set into the surface, the panel's texts, the
-// round timer restarted.
+// The game's round screen after a click on the dot: fills, texture and dot set into the surface,
+// the panel's texts, the round timer restarted.
 void BM_PaintRound(benchmark::State& state) {
   const auto width = static_cast<int>(state.range(0));
   const auto height = static_cast<int>(state.range(1));
@@ -69,7 +101,7 @@ void BM_PaintRound(benchmark::State& state) {
     state.SkipWithError("the view did not get the asked client size");
     return;
   }
-  for (auto _ : state) screen.view.PaintRound(0);
+  for (auto _ : state) screen.PaintNextRound(state);
   const game::Rect field = game::ComputeLayout({0, 0, width, height}).field;
   state.SetItemsProcessed(state.iterations() * TexturePixelCount(field.right, field.bottom));
 }
@@ -98,7 +130,7 @@ void BM_PaintRoundCold(benchmark::State& state) {
     state.PauseTiming();
     evictor.Evict();
     state.ResumeTiming();
-    screen.view.PaintRound(0);
+    screen.PaintNextRound(state);
   }
   const game::Rect field = game::ComputeLayout({0, 0, width, height}).field;
   state.SetItemsProcessed(state.iterations() * TexturePixelCount(field.right, field.bottom));

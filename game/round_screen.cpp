@@ -1,90 +1,77 @@
-// A round screen in its order: fills, layout, texture, round advance, dot, panel texts, the stop of
-// the last round's timer, then the game-over part or the start of the round timer.
+// A round screen's steps in their order: the stop of the last round's timer, on the game-over
+// screen the record of a game just ended, the screen itself, else the start of the round timer.
+// The screen is made as the painting went: layout, texture draws, round advance, dot, texts, list.
+#include <utility>
+
 #include "game/layout.h"
 #include "game/session.h"
 
 namespace game {
 
-void GameSession::PaintRoundScreen(RoundPainter& painter, SessionHost& host, std::int32_t advance) {
-  painter.FillClient(m_rcClient);
-  LayOut();
-  painter.FillPanel(m_rcPanel);
-
-  const std::int32_t drawX = m_random.Next();
-  const std::int32_t drawY = m_random.Next();
-  painter.Texture(m_rcField, drawX, drawY);
-
-  if (advance > 0) ++m_nRound;
-  PlaceTheDot(painter);
-  painter.PanelTexts(m_rcRoundLabel, m_nRound, m_rcScoreLabel, m_rcScoreValue, RunningScore());
-
+void GameSession::AddRoundScreen(Plan& plan, std::int32_t advance) {
+  RoundScreen screen = MakeRoundScreen(advance);
   if (m_bRoundTimerSet == 1) {
     m_bRoundTimerSet = 0;
-    host.StopTimer(kRoundTimer);
+    plan.push_back(StopTimer{kRoundTimer});
   }
   if (m_nState == GameOver) {
-    PaintGameOver(painter, host);
-  } else {
-    StartRoundTimer(host);
+    RecordEndedGame(plan);
+    screen.gameOver = true;
+    screen.pastScores = PastScores(screen.pastScoresHeading);
+  }
+  m_round = screen;
+  plan.push_back(ShowRound{std::move(screen)});
+  if (m_nState != GameOver) {
+    plan.push_back(StartTimer{kRoundTimer, kRoundTimerMs});
+    m_bRoundTimerSet = 1;
   }
 }
 
-void GameSession::LayOut() {
+RoundScreen GameSession::MakeRoundScreen(std::int32_t advance) {
   const ScreenLayout layout = ComputeLayout(m_rcClient);
-  m_rcField = layout.field;
-  m_rcPanel = layout.panel;
-  m_rcRoundLabel = layout.roundLabel;
-  m_rcScoreLabel = layout.scoreLabel;
-  m_rcScoreValue = layout.scoreValue;
-  m_rcScoreRow = layout.scoreRow;
+  RoundScreen screen;
+  screen.client = m_rcClient;
+  screen.field = layout.field;
+  screen.panel = layout.panel;
+  screen.roundLabel = layout.roundLabel;
+  screen.scoreLabel = layout.scoreLabel;
+  screen.scoreValue = layout.scoreValue;
+  screen.pastScoresHeading = layout.scoreRow;
+  screen.textureDrawX = m_random.Next();
+  screen.textureDrawY = m_random.Next();
+  if (advance > 0) ++m_nRound;
+  screen.dot = PlaceTheDot(layout.field);
+  screen.round = m_nRound;
+  screen.score = RunningScore();
+  return screen;
 }
 
-void GameSession::PlaceTheDot(RoundPainter& painter) {
-  const std::int32_t fw = m_rcField.right - m_rcField.left;
-  const std::int32_t fh = m_rcField.bottom - m_rcField.top;
-  const std::optional<Point> dot = PlaceDot(fw, fh, m_random);
-  if (!dot.has_value()) {
-    m_nDotX = kNoDot.x;
-    m_nDotY = kNoDot.y;
-    return;
-  }
-  m_nDotX = m_rcField.left + dot->x;
-  m_nDotY = m_rcField.top + dot->y;
+Dot GameSession::PlaceTheDot(const Rect& field) {
+  const std::optional<Point> place = PlaceDot(field.right - field.left, field.bottom - field.top, m_random);
+  if (!place.has_value()) return {kNoDot, {}, 0};
   const std::int64_t clientArea = static_cast<std::int64_t>(m_rcClient.right - m_rcClient.left) *
                                   (m_rcClient.bottom - m_rcClient.top);
-  painter.Dot({m_nDotX, m_nDotY}, DotPattern(clientArea), DotColors[m_nDifficulty][m_nDotColor]);
-}
-
-void GameSession::PaintGameOver(RoundPainter& painter, SessionHost& host) {
-  painter.PlayAgainNotice(m_rcField);
-  RecordEndedGame(host);
-  painter.PastScoresHeading(m_rcScoreRow);
-  ForEachPastScoreRow(m_rcScoreRow, m_rcClient.bottom, HistoryCount(), [&](std::int32_t i, const Rect& row) {
-    m_rcScoreRow = row;
-    m_rcSwatch = SwatchRect(row);
-    painter.PastScoreRow(m_rcScoreRow, m_aHistScore[i], m_rcSwatch, DotColors[m_aHistDifficulty[i]][m_aHistColor[i]]);
-  });
-  painter.PrintNotice(m_rcField);
+  return {{field.left + place->x, field.top + place->y}, DotPattern(clientArea), DotColors[m_nDifficulty][m_nDotColor]};
 }
 
 // A game that has just ended, not a repaint of its screen: the perfect-game cue, then the record,
-// so that the list painted next shows it first.
-void GameSession::RecordEndedGame(SessionHost& host) {
+// so that the list made next shows it first.
+void GameSession::RecordEndedGame(Plan& plan) {
   if (m_bRepaintOnly != 0) return;
   if (m_nDifficulty == Normal && m_nScore == StreakPoints[Normal][kRoundsPerGame]) {
-    host.PlaySoundCue(kCuePerfectNormal);
+    plan.push_back(PlayCue{kCuePerfectNormal});
   } else if (m_nDifficulty == Hard && m_nScore == StreakPoints[Hard][kRoundsPerGame]) {
-    host.PlaySoundCue(kCuePerfectHard);
+    plan.push_back(PlayCue{kCuePerfectHard});
   }
   RecordGame(m_nScore);
 }
 
-void GameSession::StartRoundTimer(SessionHost& host) {
-  if (host.StartTimer(kRoundTimer, kRoundTimerMs)) {
-    m_bRoundTimerSet = 1;
-  } else {
-    host.ShowWarning(kNoTimerText, kNoTimerTitle);
-  }
+std::vector<PastScoreRow> GameSession::PastScores(const Rect& heading) const {
+  std::vector<PastScoreRow> rows;
+  ForEachPastScoreRow(heading, m_rcClient.bottom, HistoryCount(), [&](std::int32_t i, const Rect& row) {
+    rows.push_back({row, m_aHistScore[i], SwatchRect(row), DotColors[m_aHistDifficulty[i]][m_aHistColor[i]]});
+  });
+  return rows;
 }
 
 }  // namespace game

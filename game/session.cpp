@@ -1,5 +1,8 @@
-// The rules of a game: events in, requests out, in the order the screens and the view rely on.
+// The rules of a game: each event changes the session and answers its steps, in the order the
+// screens and the view rely on.
 #include "game/session.h"
+
+#include "game/layout.h"
 
 namespace game {
 
@@ -16,15 +19,15 @@ void GameSession::BankRun() {
   m_nStreak = 0;
 }
 
-void GameSession::EndRound(SessionHost& host) {
+void GameSession::EndRound(Plan& plan) {
   if (!IsLastRound()) {
-    host.PaintRound(1);
+    AddRoundScreen(plan, 1);
     return;
   }
   m_nState = GameOver;
   BankRun();
   m_bRepaintOnly = 0;
-  host.PaintRound(0);
+  AddRoundScreen(plan, 0);
 }
 
 void GameSession::ResetCounters() {
@@ -33,57 +36,83 @@ void GameSession::ResetCounters() {
   m_nScore = 0;
 }
 
-void GameSession::OnEndKey(SessionHost& host) {
+Plan GameSession::OnEndKey() {
+  Plan plan;
   if (m_nState == Welcome) {
     m_nState = Playing;
-    host.PaintRound(1);
+    AddRoundScreen(plan, 1);
   } else if (m_nState == GameOver) {
     m_nState = Welcome;
-    host.DrawWelcome();
+    plan.push_back(ShowWelcome{{m_rcClient, WelcomeTextRect(m_rcClient)}});
     ResetCounters();
   }
+  return plan;
 }
 
-void GameSession::OnLeftClick(SessionHost& host, std::int32_t x, std::int32_t y) {
-  if (m_bClickGuard == 1 || m_nState != Playing) return;
-  const bool hit = m_nDotX - 4 < x && x < m_nDotX + 4 && m_nDotY - 4 < y && y < m_nDotY + 4;
+Plan GameSession::OnLeftClick(std::int32_t x, std::int32_t y) {
+  Plan plan;
+  if (m_bClickGuard == 1 || m_nState != Playing) return plan;
+  const Point dot = m_round.dot.centre;
+  const Rect& field = m_round.field;
+  const bool hit = dot.x - 4 < x && x < dot.x + 4 && dot.y - 4 < y && y < dot.y + 4;
   if (hit) {
-    host.PlaySoundCue(kCueHit);
+    plan.push_back(PlayCue{kCueHit});
     ++m_nStreak;
-    EndRound(host);
-    return;
+    EndRound(plan);
+    return plan;
   }
-  const bool miss = m_rcField.left < x && x < m_rcField.right && m_rcField.top < y && y < m_rcField.bottom;
+  const bool miss = field.left < x && x < field.right && field.top < y && y < field.bottom;
   if (miss) {
-    host.PlaySoundCue(kCueMiss);
+    plan.push_back(PlayCue{kCueMiss});
     BankRun();
-    EndRound(host);
+    EndRound(plan);
   }
+  return plan;
 }
 
-void GameSession::OnTimer(SessionHost& host, std::int32_t id) {
+Plan GameSession::OnTimer(std::int32_t id) {
+  Plan plan;
   if (id == kRoundTimer && m_bRoundTimerSet == 1) {
-    host.PlaySoundCue(kCueTimeout);
-    host.StopTimer(kRoundTimer);
+    plan.push_back(PlayCue{kCueTimeout});
+    plan.push_back(StopTimer{kRoundTimer});
     m_bRoundTimerSet = 0;
     BankRun();
-    if (!IsLastRound()) m_bClickGuard = host.StartTimer(kClickGuardTimer, kClickGuardMs) ? 1 : 0;
-    EndRound(host);
+    if (!IsLastRound()) {
+      // Clicks are ignored from now for 100 ms, unless the guard's timer turns out not to start.
+      plan.push_back(StartTimer{kClickGuardTimer, kClickGuardMs});
+      m_bClickGuard = 1;
+    }
+    EndRound(plan);
   } else if (id == kClickGuardTimer && m_bClickGuard == 1) {
-    host.StopTimer(kClickGuardTimer);
+    plan.push_back(StopTimer{kClickGuardTimer});
     m_bClickGuard = 0;
   }
+  return plan;
 }
 
-void GameSession::OnRepaint(SessionHost& host, WelcomePainter& paintSurface) {
+Plan GameSession::OnTimerNotStarted(std::int32_t id) {
+  Plan plan;
+  if (id == kRoundTimer && m_bRoundTimerSet == 1) {
+    // The round goes on without a time limit.
+    m_bRoundTimerSet = 0;
+    plan.push_back(ShowWarning{kNoTimerText, kNoTimerTitle});
+  } else if (id == kClickGuardTimer) {
+    m_bClickGuard = 0;
+  }
+  return plan;
+}
+
+Plan GameSession::OnRepaint(const Rect& client) {
+  m_rcClient = client;
+  Plan plan;
   if (m_nState == Welcome) {
-    paintSurface.PaintWelcome();
+    plan.push_back(ShowWelcome{{m_rcClient, WelcomeTextRect(m_rcClient)}});
     ResetCounters();
-    return;
+    return plan;
   }
   if (m_nState == Playing) {
     // The game ends early: its run is banked, so the score shown is the score recorded.
-    host.StopTimer(kRoundTimer);
+    plan.push_back(StopTimer{kRoundTimer});
     m_bRoundTimerSet = 0;
     BankRun();
     RecordGame(m_nScore);
@@ -91,14 +120,21 @@ void GameSession::OnRepaint(SessionHost& host, WelcomePainter& paintSurface) {
   }
   if (m_nState == GameOver) {
     m_bRepaintOnly = 1;
-    host.PaintRound(0);
+    AddRoundScreen(plan, 0);
     m_bRepaintOnly = 0;
   }
+  return plan;
 }
 
-void GameSession::OnColorCommand(std::int32_t color) { m_nDotColor = color; }
+Plan GameSession::OnColorCommand(std::int32_t color) {
+  m_nDotColor = color;
+  return {};
+}
 
-void GameSession::OnDifficultyCommand(std::int32_t difficulty) { m_nDifficulty = difficulty; }
+Plan GameSession::OnDifficultyCommand(std::int32_t difficulty) {
+  m_nDifficulty = difficulty;
+  return {};
+}
 
 bool GameSession::CanChooseColor(std::int32_t difficulty, std::int32_t color) const {
   return m_nDifficulty == difficulty && m_nDotColor != color;

@@ -1,14 +1,14 @@
-// The game session: its state, the scoring, the history of finished games, the round on screen,
-// and the rules by which each input changes them. Every outward effect is a request to the
-// SessionHost or a drawing call on a painter (game/round_painter.h), made in the order the rules
-// give.
+// The game session as a state machine: its state, the scoring, the history of finished games, the
+// round on screen, and the rules by which each event changes them. Each event answers the plan of
+// its effects (game/plan.h), in the order the rules give; the session calls nothing outside itself.
 #pragma once
 
 #include <cstdint>
 
 #include "game/field.h"
 #include "game/geometry.h"
-#include "game/round_painter.h"
+#include "game/plan.h"
+#include "game/round_screen.h"
 
 namespace game {
 
@@ -47,25 +47,9 @@ constexpr bool HardIsSixTimesNormal() {
 }
 static_assert(HardIsSixTimesNormal(), "a Hard run is worth six times the Normal run");
 
-// What the session asks of the view. Each request is carried out before the call returns.
-class SessionHost {
+class GameSession {
  public:
-  virtual void PlaySoundCue(std::int32_t number) = 0;
-  // Starts a repeating timer; false when it cannot be started.
-  virtual bool StartTimer(std::int32_t id, std::int32_t periodMs) = 0;
-  virtual void StopTimer(std::int32_t id) = 0;
-  // Paints a round screen, or the game-over screen in GameOver: takes a surface of the client area,
-  // rebuilds the caption line, and runs PaintRoundScreen with a painter on that surface.
-  virtual void PaintRound(std::int32_t advance) = 0;
-  // Paints the welcome screen on a surface of the client area.
-  virtual void DrawWelcome() = 0;
-  virtual void ShowWarning(const char* text, const char* title) = 0;
-
- protected:
-  ~SessionHost() = default;
-};
-
-struct GameSession {
+  // The session's fields, which the rules read and change; the screens and the printout read them.
   std::int32_t m_nState = Welcome;
   std::int32_t m_bRoundTimerSet = 0;
   std::int32_t m_bClickGuard = 0;
@@ -80,36 +64,31 @@ struct GameSession {
   std::int32_t m_nScore = 0;
   std::int32_t m_aHistScore[kHistoryEntries] = {};
 
-  // The round on screen: the client area of the last repaint, the layout of the last round
-  // screen, its dot centre, and the generator of every field.
-  Rect m_rcClient;
-  Rect m_rcField;
-  Rect m_rcPanel;
-  Rect m_rcRoundLabel;
-  Rect m_rcScoreValue;
-  Rect m_rcScoreLabel;
-  Rect m_rcScoreRow;
-  Rect m_rcSwatch;
-  std::int32_t m_nDotX = kNoDot.x;
-  std::int32_t m_nDotY = kNoDot.y;
-  GameRandom m_random;
+  // Seeds the generator of every field, once, before the first round.
+  void Seed(std::uint32_t seed) { m_random.Seed(seed); }
+  // The generator as it stands: the next screen's four values are its next four.
+  const GameRandom& Random() const { return m_random; }
+  // The round screen last made, whose field and dot the clicks are judged against.
+  const RoundScreen& LastRound() const { return m_round; }
 
   // Banked points plus the worth of the run in progress: the score shown on screen.
   std::int32_t RunningScore() const;
   // Entries of the history that hold games: the smaller of m_nGamesPlayed and 42.
   std::int32_t HistoryCount() const;
 
-  // Events. A click is in client coordinates, judged against the field and the dot of the last
-  // round screen.
-  void OnEndKey(SessionHost& host);
-  void OnLeftClick(SessionHost& host, std::int32_t x, std::int32_t y);
+  // Events, each answering its plan. A click is in client coordinates, judged against the field
+  // and the dot of the last round screen.
+  Plan OnEndKey();
+  Plan OnLeftClick(std::int32_t x, std::int32_t y);
   // Timer 1 is the round time-out, timer 2 the click guard; other ids and expiries of a timer that
   // has been stopped change nothing.
-  void OnTimer(SessionHost& host, std::int32_t id);
-  // The view is to be painted anew; the welcome screen goes on the paint's own surface.
-  void OnRepaint(SessionHost& host, WelcomePainter& paintSurface);
-  void OnColorCommand(std::int32_t color);
-  void OnDifficultyCommand(std::int32_t difficulty);
+  Plan OnTimer(std::int32_t id);
+  // A StartTimer step of a plan could not be carried out.
+  Plan OnTimerNotStarted(std::int32_t id);
+  // The view is to be painted anew; client is its client area, measured now.
+  Plan OnRepaint(const Rect& client);
+  Plan OnColorCommand(std::int32_t color);
+  Plan OnDifficultyCommand(std::int32_t difficulty);
 
   // Availability. The colour choices of each difficulty's menu: only that difficulty's, and not
   // the choice in force.
@@ -119,28 +98,29 @@ struct GameSession {
   // Printing and its preview: on the game-over screen only.
   bool CanPrint() const;
 
-  // One round screen, from the first fill to the last text, with the round's steps at their
-  // points: the round advance (a positive advance), the stop of the last round's timer, on the
-  // game-over screen the recording of a game that has just ended, else the start of the round timer.
-  void PaintRoundScreen(RoundPainter& painter, SessionHost& host, std::int32_t advance);
-
   // Pushes a finished game onto the history, newest first, with the choices now in force.
   void RecordGame(std::int32_t score);
 
  private:
   void BankRun();
   bool IsLastRound() const { return m_nRound >= kRoundsPerGame; }
-  // The outcome of the current round is known: paint the next round or end the game.
-  void EndRound(SessionHost& host);
-  // The welcome screen has been painted: the counters of the last game go.
+  // The outcome of the current round is known: the next round, or the end of the game.
+  void EndRound(Plan& plan);
+  // The welcome screen is shown: the counters of the last game go.
   void ResetCounters();
 
-  // Parts of PaintRoundScreen.
-  void LayOut();
-  void PlaceTheDot(RoundPainter& painter);
-  void PaintGameOver(RoundPainter& painter, SessionHost& host);
-  void RecordEndedGame(SessionHost& host);
-  void StartRoundTimer(SessionHost& host);
+  // The steps of one round screen (game/round_screen.cpp): the round advance (a positive
+  // advance), the stop of the last round's timer, on the game-over screen the recording of a game
+  // that has just ended, the screen itself, else after it the start of the round timer.
+  void AddRoundScreen(Plan& plan, std::int32_t advance);
+  RoundScreen MakeRoundScreen(std::int32_t advance);
+  Dot PlaceTheDot(const Rect& field);
+  void RecordEndedGame(Plan& plan);
+  std::vector<PastScoreRow> PastScores(const Rect& heading) const;
+
+  Rect m_rcClient;     // the client area of the last repaint
+  RoundScreen m_round;  // the round screen last made
+  GameRandom m_random;
 };
 
 }  // namespace game

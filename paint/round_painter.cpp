@@ -1,9 +1,8 @@
-// Draws the parts of a round screen on a surface: fills, texture and dot pixels, and the texts in
-// their fonts and colours.
+// Draws a round screen's value on a surface: fills, texture and dot pixels, and the texts in their
+// fonts and colours.
 #include "paint/round_painter.h"
 
 #include <cstdio>
-#include <utility>
 
 #include "game/palette.h"
 #include "paint/field_texture.h"
@@ -21,76 +20,55 @@ bool SideBySideCover(const game::Rect& left, const game::Rect& right, const game
          right.top == all.top && right.right == all.right && right.bottom == all.bottom;
 }
 
+void DrawLine(CDC& dc, const char* text, const game::Rect& box, UINT format) {
+  CRect rect = ToCRect(box);
+  dc.DrawText(text, -1, &rect, format);
+}
+
+void Fill(CDC& dc, const game::Rect& box, CBrush& brush) {
+  const CRect rect = ToCRect(box);
+  dc.FillRect(&rect, &brush);
+}
+
+void DrawPastScores(CDC& dc, const game::RoundScreen& screen, const ScreenTools& tools) {
+  dc.SelectObject(&tools.fontSmall);
+  dc.SetTextColor(game::kTextDarkRed);
+  DrawLine(dc, "Past Scores", screen.pastScoresHeading, kCentred);
+  for (const game::PastScoreRow& row : screen.pastScores) {
+    std::snprintf(tools.szText.data(), tools.szText.size(), "%i", row.score);
+    DrawLine(dc, tools.szText.data(), row.row, kCentred);
+    tools.brSwatch.CreateSolidBrush(row.swatchColour);
+    Fill(dc, row.swatch, tools.brSwatch);
+    tools.brSwatch.DeleteObject();
+  }
+}
+
 }  // namespace
 
-void RoundScreenPainter::DrawLine(const char* text, const game::Rect& box, UINT format) {
-  CRect rect = ToCRect(box);
-  m_dc.DrawText(text, -1, &rect, format);
-}
-
-void RoundScreenPainter::FillClient(const game::Rect& client) {
-  m_dc.SetBkMode(TRANSPARENT);
-  m_client = client;
-  m_bClientFillWaits = true;
-}
-
-void RoundScreenPainter::FillPanel(const game::Rect& panel) {
-  m_panel = panel;
-  const CRect rect = ToCRect(panel);
-  m_dc.FillRect(&rect, &m_tools.brPanel);
-}
-
-void RoundScreenPainter::Texture(const game::Rect& field, std::int32_t drawX, std::int32_t drawY) {
-  if (std::exchange(m_bClientFillWaits, false) && !SideBySideCover(field, m_panel, m_client)) {
-    const CRect client = ToCRect(m_client);
-    m_dc.FillRect(&client, &m_tools.brWhite);
-    FillPanel(m_panel);
+void PaintRoundScreen(CDC& dc, const game::RoundScreen& screen, const ScreenTools& tools) {
+  dc.SetBkMode(TRANSPARENT);
+  // Each client pixel is filled once where field and panel cover the client: the texture fills the
+  // field white band by band.
+  if (!SideBySideCover(screen.field, screen.panel, screen.client)) Fill(dc, screen.client, tools.brWhite);
+  Fill(dc, screen.panel, tools.brPanel);
+  FillAndScatterField(dc, screen.field, screen.textureDrawX, screen.textureDrawY, tools.brWhite.GetColor());
+  for (const game::Point& offset : screen.dot.pattern) {
+    dc.SetPixel(screen.dot.centre.x + offset.x, screen.dot.centre.y + offset.y, screen.dot.colour);
   }
-  FillAndScatterField(m_dc, field, drawX, drawY, m_tools.brWhite.GetColor());
-}
 
-void RoundScreenPainter::Dot(game::Point centre, std::span<const game::Point> pattern, game::Colorref colour) {
-  for (const game::Point& offset : pattern) m_dc.SetPixel(centre.x + offset.x, centre.y + offset.y, colour);
-}
+  dc.SelectObject(&tools.fontPanel);
+  dc.SetTextColor(game::kTextDarkRed);
+  std::snprintf(tools.szNumber.data(), tools.szNumber.size(), "%i", screen.round);
+  std::snprintf(tools.szText.data(), tools.szText.size(), "Round# %s", tools.szNumber.data());
+  DrawLine(dc, tools.szText.data(), screen.roundLabel, kCentred);
+  DrawLine(dc, "Score", screen.scoreLabel, kCentred);
+  std::snprintf(tools.szNumber.data(), tools.szNumber.size(), "%i", screen.score);
+  DrawLine(dc, tools.szNumber.data(), screen.scoreValue, kCentred);
+  if (!screen.gameOver) return;
 
-void RoundScreenPainter::PanelTexts(const game::Rect& roundLabel, std::int32_t round, const game::Rect& scoreLabel,
-                                    const game::Rect& scoreValue, std::int32_t score) {
-  m_dc.SelectObject(&m_tools.fontPanel);
-  m_dc.SetTextColor(game::kTextDarkRed);
-  std::snprintf(m_tools.szNumber.data(), m_tools.szNumber.size(), "%i", round);
-  std::snprintf(m_tools.szText.data(), m_tools.szText.size(), "Round# %s", m_tools.szNumber.data());
-  DrawLine(m_tools.szText.data(), roundLabel, kCentred);
-  DrawLine("Score", scoreLabel, kCentred);
-  std::snprintf(m_tools.szNumber.data(), m_tools.szNumber.size(), "%i", score);
-  DrawLine(m_tools.szNumber.data(), scoreValue, kCentred);
-}
-
-void RoundScreenPainter::PlayAgainNotice(const game::Rect& field) {
-  m_dc.SelectObject(&m_tools.fontPanel);
-  m_dc.SetTextColor(game::kTextDarkRed);
-  DrawLine("To play again, press the End key", field, kBottomLine);
-}
-
-void RoundScreenPainter::PastScoresHeading(const game::Rect& heading) {
-  m_dc.SelectObject(&m_tools.fontSmall);
-  m_dc.SetTextColor(game::kTextDarkRed);
-  DrawLine("Past Scores", heading, kCentred);
-}
-
-void RoundScreenPainter::PastScoreRow(const game::Rect& row, std::int32_t score, const game::Rect& swatch,
-                                      game::Colorref swatchColour) {
-  m_dc.SelectObject(&m_tools.fontSmall);
-  m_dc.SetTextColor(game::kTextDarkRed);
-  std::snprintf(m_tools.szText.data(), m_tools.szText.size(), "%i", score);
-  DrawLine(m_tools.szText.data(), row, kCentred);
-  const CRect swatchRect = ToCRect(swatch);
-  m_tools.brSwatch.CreateSolidBrush(swatchColour);
-  m_dc.FillRect(&swatchRect, &m_tools.brSwatch);
-  m_tools.brSwatch.DeleteObject();
-}
-
-void RoundScreenPainter::PrintNotice(const game::Rect& field) {
-  m_dc.SelectObject(&m_tools.fontNotice);
-  m_dc.SetTextColor(game::kNoticeDarkTeal);
-  DrawLine("To print past scores, press the Ctrl and P keys", field, kTopLine);
+  DrawLine(dc, "To play again, press the End key", screen.field, kBottomLine);
+  DrawPastScores(dc, screen, tools);
+  dc.SelectObject(&tools.fontNotice);
+  dc.SetTextColor(game::kNoticeDarkTeal);
+  DrawLine(dc, "To print past scores, press the Ctrl and P keys", screen.field, kTopLine);
 }

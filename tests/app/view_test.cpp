@@ -61,11 +61,11 @@ class ObservedView : public CSpotletView {
   }
 
   const game::GameSession& Game() const { return m_game; }
-  game::GameRandom Random() const { return m_game.m_random; }
-  game::Point Dot() const { return {m_game.m_nDotX, m_game.m_nDotY}; }
-  CRect Field() const { return ToCRect(m_game.m_rcField); }
-  CRect ScoreValue() const { return ToCRect(m_game.m_rcScoreValue); }
-  CRect RoundLabel() const { return ToCRect(m_game.m_rcRoundLabel); }
+  game::GameRandom Random() const { return m_game.Random(); }
+  game::Point Dot() const { return m_game.LastRound().dot.centre; }
+  CRect Field() const { return ToCRect(m_game.LastRound().field); }
+  CRect ScoreValue() const { return ToCRect(m_game.LastRound().scoreValue); }
+  CRect RoundLabel() const { return ToCRect(m_game.LastRound().roundLabel); }
   game::GameSession& MutableGame() { return m_game; }
   bool HoldsPrintFont() const { return m_fontPrint.HasObject(); }
 };
@@ -397,11 +397,11 @@ class ViewTest : public QObject {
   void repaintInPlayEndsTheGame() {
     ViewOnScreen screen;
     QVERIFY(screen.shown);
-    QVERIFY(screen.Command(kCmdBlueNormal));
+    QVERIFY(screen.Command(ID_COLOR_BLUE_NORMAL));
     QVERIFY(screen.EndGameByRepaint(false));
     QVERIFY(screen.PressEnd());
-    QVERIFY(screen.Command(kCmdHard));
-    QVERIFY(screen.Command(kCmdLilacHard));
+    QVERIFY(screen.Command(ID_DIFFICULTY_HARD));
+    QVERIFY(screen.Command(ID_COLOR_LILAC_HARD));
     TakeDrawnTexts();
     QVERIFY(screen.EndGameByRepaint(true));
     QCOMPARE(screen.view.Game().m_nGamesPlayed, 2);

@@ -1,4 +1,5 @@
-// Which of the game's commands the view enables, by state, difficulty and colour in force.
+// Which of the game's commands the view enables, by state, difficulty and colour in force, and
+// what each one chosen does.
 #include "app/game_commands.h"
 
 #include <gtest/gtest.h>
@@ -42,5 +43,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Availability{game::Playing, game::Hard, 3, {32777, 32778, 32779}},
                       Availability{game::GameOver, game::Normal, 3, {32771, 32772, 32773, 32776, 57607, 57609}},
                       Availability{game::GameOver, game::Hard, 0, {32778, 32779, 32780, 32775, 57607, 57609}}));
+
+// Each colour or difficulty command sets its choice and nothing else, and plans no step.
+TEST(GameCommandsActionTest, EachCommandSetsItsChoice) {
+  struct Choice {
+    UINT id;
+    std::int32_t difficulty;
+    std::int32_t color;
+  };
+  for (const Choice& c : {Choice{32771, game::Normal, 0}, Choice{32772, game::Normal, 1}, Choice{32773, game::Normal, 2},
+                          Choice{32774, game::Normal, 3}, Choice{32777, game::Normal, 0}, Choice{32778, game::Normal, 1},
+                          Choice{32779, game::Normal, 2}, Choice{32780, game::Normal, 3}, Choice{32775, game::Normal, 2},
+                          Choice{32776, game::Hard, 2}}) {
+    game::GameSession session;
+    session.m_nDotColor = 2;
+    const GameCommand* command = FindGameCommand(c.id);
+    ASSERT_NE(command, nullptr) << c.id;
+    EXPECT_TRUE(command->Run(session).empty()) << c.id;
+    EXPECT_EQ(session.m_nDifficulty, c.difficulty) << c.id;
+    EXPECT_EQ(session.m_nDotColor, c.color) << c.id;
+  }
+  EXPECT_EQ(FindGameCommand(57600), nullptr);
+}
 
 }  // namespace

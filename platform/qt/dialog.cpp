@@ -101,7 +101,7 @@ INT_PTR CDialog::DoModal() {
     }
   }
   OnInitDialog();
-  const int result = RunModal(*box, ownerWidget);
+  const int result = RunModal(*box);
   m_pBox = nullptr;
   delete box.data();
   return result;

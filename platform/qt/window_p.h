@@ -34,12 +34,8 @@ struct CWnd::Window {
   void ShowAgain(const QRegion& region);
   // Lets go of the backing store once the widget is gone and no surface is open on it.
   void ReleaseStore();
-  // Whether the screen may show the surface now: no surface is open on it, or a modal loop runs
-  // inside a handler that drew (what it drew is then shown, as the window system would).
-  bool SurfaceShowable() const { return openSurfaces == 0 || modalLoops > 0; }
-
-  // Modal loops running now, across all windows.
-  static inline int modalLoops = 0;
+  // Whether the screen may show the surface now: no surface is open on it.
+  bool SurfaceShowable() const { return openSurfaces == 0; }
 
   CWnd* owner;                     // null once the window is destroyed
   WindowWidget* widget = nullptr;  // null once the window is destroyed
@@ -63,10 +59,9 @@ struct CWnd::Window {
   bool TakeMenuExpose(const QRegion& exposed);
 };
 
-// Runs the dialog's modal loop, in which the window system's timers and paint requests go on. A
-// repaintOwner is first repainted, so that what the handler has drawn so far is on the screen
-// behind the dialog. Answers the dialog's result.
-int RunModal(QDialog& dialog, QWidget* repaintOwner = nullptr);
+// Runs the dialog's modal loop, in which the window system's timers and paint requests go on.
+// Answers the dialog's result.
+int RunModal(QDialog& dialog);
 
 // The main window's widget; null while there is none.
 QWidget* MainWindowWidget();

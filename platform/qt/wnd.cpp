@@ -183,13 +183,7 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {
   return TRUE;
 }
 
-int RunModal(QDialog& dialog, QWidget* repaintOwner) {
-  ++CWnd::Window::modalLoops;
-  if (repaintOwner != nullptr) repaintOwner->repaint();
-  const int result = dialog.exec();
-  --CWnd::Window::modalLoops;
-  return result;
-}
+int RunModal(QDialog& dialog) { return dialog.exec(); }
 
 QWidget* MainWindowWidget() {
   const CWnd* main = AfxGetMainWnd();
@@ -205,7 +199,7 @@ int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) 
       new QMessageBox(icon, lpszCaption != nullptr ? TextFromBytes(lpszCaption) : QStringLiteral("Error"),
                       TextFromBytes(lpszText), QMessageBox::Ok, ownerWidget);
   box->setTextFormat(Qt::PlainText);  // the text may hold a file's name: never markup
-  RunModal(*box, ownerWidget);
+  RunModal(*box);
   delete box.data();
   return IDOK;
 }

@@ -434,7 +434,7 @@ class WindowTest : public QObject {
 
   // A message box opened by a handler is owned by the top-level window, shows its text, caption
   // and icon, and lets timers and paint requests go on until it is closed.
-  // A box opened by a handler that is still drawing shows, behind it, what was drawn so far.
+  // A box opened by a handler once it has drawn shows, behind it, what was drawn.
   void messageBoxShowsWhatTheHandlerDrew() {
     RecordingWnd wnd;
     QVERIFY(ShowSettled(wnd));
@@ -448,8 +448,8 @@ class WindowTest : public QObject {
     {
       CClientDC dc(&wnd);
       dc.SetPixel(3, 4, RGB(255, 0, 0));
-      wnd.MessageBox("No timer available", "SDI:Quickspy", MB_ICONWARNING);
     }
+    wnd.MessageBox("No timer available", "SDI:Quickspy", MB_ICONWARNING);
     QCOMPARE(behindTheBox, kRed);
   }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Checks that every layer includes only what it may: game/ the standard library alone, and no Qt
-# above platform/'s sources.
+# Checks that every layer includes only what it may: game/ the standard library and game/ alone,
+# paint/ nothing of app/, platform/ nothing of game/, paint/ or app/, and no Qt above platform/'s
+# sources. The build holds most of this already (each library sees only what it links); this also
+# covers what a folder could reach through the root or a link it should not have.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,17 +12,32 @@ complain() {
   status=1
 }
 
+shopt -s nullglob globstar
+
+# Prints each include line of the files (as file:line:text) that matches the pattern.
+includes_matching() {
+  local pattern=$1
+  shift
+  (($#)) || return 0
+  grep -HnE "^\s*#\s*include\s*$pattern" "$@" || true
+}
+
 while IFS= read -r line; do
   complain "game/ may include only the standard library and game/: $line"
-done < <(grep -HnE '^\s*#\s*include' game/*.h game/*.cpp | grep -vE '#\s*include\s*(<[a-z_]+>|"game/[a-z_]+\.h")' || true)
+done < <(grep -HnE '^\s*#\s*include' game/**/*.h game/**/*.cpp | grep -vE '#\s*include\s*(<[a-z_]+>|"game/[a-z_]+\.h")' || true)
 
-shopt -s nullglob
-upper=(paint/*.h paint/*.cpp app/*.h app/*.cpp platform/*.h platform/testing/*.h)
-if ((${#upper[@]})); then
-  while IFS= read -r line; do
-    complain "Qt belongs inside platform/'s sources: $line"
-  done < <(grep -HnE '^\s*#\s*include\s*<Q' "${upper[@]}" || true)
-fi
+while IFS= read -r line; do
+  complain "paint/ may not include app/: $line"
+done < <(includes_matching '"app/' paint/**/*.h paint/**/*.cpp)
+
+while IFS= read -r line; do
+  complain "platform/ may not include game/, paint/ or app/: $line"
+done < <(includes_matching '"(game|paint|app)/' platform/**/*.h platform/**/*.cpp)
+
+upper=(paint/**/*.h paint/**/*.cpp app/**/*.h app/**/*.cpp platform/*.h platform/testing/*.h)
+while IFS= read -r line; do
+  complain "Qt belongs inside platform/'s sources: $line"
+done < <(includes_matching '<Q' "${upper[@]}")
 
 if ((status == 0)); then echo "layers hold"; fi
 exit "$status"

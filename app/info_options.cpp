@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "paint/caption.h"
+#include "app/spotlet_app.h"
 
 namespace {
 

@@ -7,7 +7,10 @@
 #include "app/spotlet_view.h"
 #include "platform/document.h"
 #include "platform/wnd.h"
+#include "res/release.h"
 #include "res/resource.h"
+
+const CString g_strVersion = kReleaseName;
 
 BEGIN_MESSAGE_MAP(CSpotletApp, CWinApp)
 ON_COMMAND(ID_APP_ABOUT, OnAppAbout)

@@ -1,7 +1,11 @@
 // The program's application object: its start-up, the About box and the framework's file commands.
 #pragma once
 
+#include "platform/cstring.h"
 #include "platform/winapp.h"
+
+// The program's version text: the caption line ends with it, --version shows it.
+extern const CString g_strVersion;
 
 class CSpotletApp : public CWinApp {
  public:

@@ -7,6 +7,7 @@
 
 #include "app/game_commands.h"
 #include "app/sound_cue.h"
+#include "app/spotlet_app.h"
 #include "app/welcome_text.h"
 #include "game/palette.h"
 #include "paint/caption.h"
@@ -58,7 +59,7 @@ void CSpotletView::OnDraw(CDC* pDC) {
 void CSpotletView::UpdateCaption() {
   m_timeNow = CTime::GetCurrentTime();
   m_strTime = CaptionTimeText(m_timeNow);
-  m_strCaption = CaptionLine(m_strTime);
+  m_strCaption = CaptionLine(m_strTime, g_strVersion);
   if (CWnd* pMainWnd = AfxGetMainWnd(); pMainWnd != nullptr) pMainWnd->SetWindowText(m_strCaption);
 }
 

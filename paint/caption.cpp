@@ -3,8 +3,6 @@
 
 #include <cstdio>
 
-const CString g_strVersion = QUICKSPY_RELEASE;
-
 CString FormatCaptionTime(const std::tm& local) {
   char text[64];
   std::snprintf(text, sizeof text, "%d/%d/%02d %d:%02d:%02d", local.tm_mon + 1, local.tm_mday,
@@ -18,6 +16,6 @@ CString CaptionTimeText(const CTime& time) {
   return FormatCaptionTime(local);
 }
 
-CString CaptionLine(const CString& timeText) {
-  return CString(kCaptionNotice) + timeText + " -- Version " + g_strVersion;
+CString CaptionLine(const CString& timeText, const CString& version) {
+  return CString(kCaptionNotice) + timeText + " -- Version " + version;
 }

@@ -6,9 +6,6 @@
 #include "platform/cstring.h"
 #include "platform/ctime.h"
 
-// The program's version text, which ends the caption line (the About box shows the same).
-extern const CString g_strVersion;
-
 inline constexpr const char* kCaptionNotice = "Quickspy, find the dot -- ";
 
 // Local calendar time as month/day/two-digit year and 24-hour time, e.g. "1/5/08 9:07:03".
@@ -18,4 +15,4 @@ CString FormatCaptionTime(const std::tm& local);
 CString CaptionTimeText(const CTime& time);
 
 // The notice, the time text, " -- Version " and the version.
-CString CaptionLine(const CString& timeText);
+CString CaptionLine(const CString& timeText, const CString& version);

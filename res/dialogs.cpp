@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "platform/resources.h"
+#include "res/release.h"
 #include "res/resource.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr int kNoId = -1;
 
 constexpr DialogControlResource kAboutControls[] = {
     {DialogControlKind::Icon, kNoId, 11, 13, 20, 20, nullptr, kStatic, IDR_MAINFRAME},
-    {DialogControlKind::LeftText, kNoId, 45, 12, 100, 8, "Quickspy Version LR608", SS_NOPREFIX, 0},
+    {DialogControlKind::LeftText, kNoId, 45, 12, 100, 8, kAboutVersionText, SS_NOPREFIX, 0},
     {DialogControlKind::LeftText, kNoId, 45, 27, 100, 8, "Find the dot, fast.", kStatic, 0},
     {DialogControlKind::DefPushButton, IDOK, 175, 16, 50, 14, "OK", WS_TABSTOP, 0},
     {DialogControlKind::LeftText, kNoId, 14, 51, 232, 18,

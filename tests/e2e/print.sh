@@ -109,7 +109,7 @@ case_preview() {
   play_to_game_over
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool key alt+f
-  sleep 0.5
+  wait_until 5 popup_shown || fail "Alt+F opened no menu"
   xdotool key v
   local shot=$E2E_DIR/preview.png verdict
   shows_the_page() {

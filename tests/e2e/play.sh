@@ -40,14 +40,14 @@ case_welcome() {
 case_hit() {
   start_game
   start_round_one
-  local label=$fact_label score=$fact_score dot=$fact_dot
-  ((fact_dots == 1)) || fail "round 1 shows the dot at $fact_dots places"
+  local label=${facts[label]} score=${facts[score]} dot=${facts[dot]}
+  ((facts[dots] == 1)) || fail "round 1 shows the dot at ${facts[dots]} places"
   click_at "${dot%,*}" "${dot#*,}"
   wait_until 5 round_moved_on "$label" || fail "the round did not move on after a click on the dot at $dot"
-  [[ $fact_screen == round ]] || fail "a hit in round 1 left the round screen: $fact_screen"
-  [[ $fact_score != "$score" ]] || fail "the score did not change after a click on the dot at $dot"
+  [[ ${facts[screen]} == round ]] || fail "a hit in round 1 left the round screen: ${facts[screen]}"
+  [[ ${facts[score]} != "$score" ]] || fail "the score did not change after a click on the dot at $dot"
   wait_for_screen round 5 || fail "round 2 shows no dot"
-  [[ $fact_dot != "$dot" ]] || fail "the dot stayed at $dot"
+  [[ ${facts[dot]} != "$dot" ]] || fail "the dot stayed at $dot"
 }
 
 # Fifteen clicks beside the dot: each a miss that leaves the score alone; the fifteenth ends the
@@ -119,7 +119,7 @@ case_blue_dot() {
   choose_from_menu 1 1
   press_end
   wait_for_screen round 10 || fail "the End key did not start a game"
-  [[ $fact_dotcolor == 0000ff ]] || fail "the dot is $fact_dotcolor, not the blue chosen"
+  [[ ${facts[dotcolor]} == 0000ff ]] || fail "the dot is ${facts[dotcolor]}, not the blue chosen"
 }
 
 # After a Normal game's hit, Hard and Lilac (Hard): the dot is lilac and a hit scores other than
@@ -127,10 +127,10 @@ case_blue_dot() {
 case_hard_lilac() {
   start_game
   start_round_one
-  local zero=$fact_score dot=$fact_dot label=$fact_label
+  local zero=${facts[score]} dot=${facts[dot]} label=${facts[label]}
   click_at "${dot%,*}" "${dot#*,}"
   wait_until 5 round_moved_on "$label" || fail "a click on the dot at $dot did not end round 1"
-  local normal_hit=$fact_score
+  local normal_hit=${facts[score]}
   xdotool key ctrl+n
   wait_for_screen gameover 5 || fail "Ctrl+N during a game did not end it"
   press_end
@@ -139,11 +139,11 @@ case_hard_lilac() {
   choose_from_menu 1 2
   press_end
   wait_for_screen round 10 || fail "the End key did not start a Hard game"
-  [[ $fact_dotcolor == ff54ff ]] || fail "the dot is $fact_dotcolor, not the lilac chosen"
-  dot=$fact_dot label=$fact_label
+  [[ ${facts[dotcolor]} == ff54ff ]] || fail "the dot is ${facts[dotcolor]}, not the lilac chosen"
+  dot=${facts[dot]} label=${facts[label]}
   click_at "${dot%,*}" "${dot#*,}"
   wait_until 5 round_moved_on "$label" || fail "a click on the lilac dot at $dot did not end round 1"
-  [[ $fact_score != "$zero" && $fact_score != "$normal_hit" ]] || fail "a Hard hit shows the score of a Normal one"
+  [[ ${facts[score]} != "$zero" && ${facts[score]} != "$normal_hit" ]] || fail "a Hard hit shows the score of a Normal one"
 }
 
 # Game Difficulty opened with the mouse: on the welcome screen Hard is available; during a game
@@ -158,13 +158,13 @@ case_menu_over_game() {
   xdotool key Escape  # the menu bar's title is still selected: a second Esc leaves the menu bar
   press_end
   wait_for_screen round 10 || fail "the End key did not start a game"
-  local label=$fact_label
+  local label=${facts[label]}
   open_menu 2
   (($("$E2E_PROBE" dark $popup_rect) == 0)) || fail "an item of Game Difficulty is available during a game"
   xdotool key Escape
   wait_until 5 popup_gone || fail "Esc did not close the menu"
   wait_until 8 round_moved_on "$label" || fail "the round did not time out after the menu closed"
-  [[ $fact_screen == round ]] || fail "closing the menu ended the game: $fact_screen"
+  [[ ${facts[screen]} == round ]] || fail "closing the menu ended the game: ${facts[screen]}"
 }
 
 # Blue (Normal) chosen during a game: the game goes on, the next round's dot is blue, and the game
@@ -174,16 +174,16 @@ case_color_during_game() {
   start_round_one
   choose_from_menu 1 1
   look
-  [[ $fact_screen == round ]] || fail "choosing a colour ended the game: $fact_screen"
-  local label=$fact_label
+  [[ ${facts[screen]} == round ]] || fail "choosing a colour ended the game: ${facts[screen]}"
+  local label=${facts[label]}
   miss_point
   click_at "$miss_x" "$miss_y"
   wait_until 5 round_moved_on "$label" || fail "a miss did not end the round"
   wait_for_screen round 5 || fail "no round screen after the miss"
-  [[ $fact_dotcolor == 0000ff ]] || fail "the next round's dot is $fact_dotcolor, not blue"
+  [[ ${facts[dotcolor]} == 0000ff ]] || fail "the next round's dot is ${facts[dotcolor]}, not blue"
   xdotool key ctrl+n
   wait_for_screen gameover 5 || fail "Ctrl+N during a game did not end it"
-  [[ $fact_swatch == 0000ff ]] || fail "the game's swatch is $fact_swatch, not blue"
+  [[ ${facts[swatch]} == 0000ff ]] || fail "the game's swatch is ${facts[swatch]}, not blue"
 }
 
 # Minimised by the window system during a game and restored: the view is painted again, which
@@ -210,7 +210,7 @@ case_minimise_from_menu() {
   xdotool key Escape
   xdotool key End
   # The restore's late repaint may end the game it started at once: either screen answers End.
-  game_started() { look; [[ $fact_screen == round || $fact_screen == gameover ]]; }
+  game_started() { look; [[ ${facts[screen]} == round || ${facts[screen]} == gameover ]]; }
   wait_until 5 game_started || fail "after a minimise from an open menu, End did not start a game"
 }
 
@@ -219,7 +219,7 @@ case_minimise_from_menu() {
 case_about_during_game() {
   start_game
   start_round_one
-  local label=$fact_label about
+  local label=${facts[label]} about
   xdotool key alt
   xdotool key h
   wait_until 5 popup_shown || fail "Alt, H opened no menu"
@@ -252,11 +252,11 @@ case_exit() {
 # The game-over screen of a Normal game in red that scored nothing: the first past-score row holds
 # one narrow figure and its swatch is red.
 expect_zero_first_in_the_list() {
-  [[ $fact_swatch == ff0000 ]] || fail "the first row's swatch is $fact_swatch, not red"
-  ((fact_rowtext > 0)) || fail "the first past-score row holds no text"
-  ((fact_rowtext < fact_rowheight)) ||
-    fail "the first past-score row is ${fact_rowtext} pixels wide: more than the one figure of 0"
-  ((fact_notice > 0)) || fail "the print notice is not shown"
+  [[ ${facts[swatch]} == ff0000 ]] || fail "the first row's swatch is ${facts[swatch]}, not red"
+  ((facts[rowtext] > 0)) || fail "the first past-score row holds no text"
+  ((facts[rowtext] < facts[rowheight])) ||
+    fail "the first past-score row is ${facts[rowtext]} pixels wide: more than the one figure of 0"
+  ((facts[notice] > 0)) || fail "the print notice is not shown"
 }
 
 [[ $(type -t "case_$case_name") == function ]] || { echo "unknown case: $case_name" >&2; exit 2; }

@@ -45,8 +45,8 @@ one_random_input() {
       ;;
     3)
       look
-      echo "click on the dot ($fact_dot)" >>"$inputs_log"
-      [[ $fact_dot == none ]] || xdotool mousemove "${fact_dot%,*}" "${fact_dot#*,}" click 1
+      echo "click on the dot (${facts[dot]})" >>"$inputs_log"
+      [[ ${facts[dot]} == none ]] || xdotool mousemove "${facts[dot]%,*}" "${facts[dot]#*,}" click 1
       ;;
     4 | 5)
       key=${keys[RANDOM % ${#keys[@]}]}
@@ -101,7 +101,7 @@ watchdog() {
     xdotool key Escape
     sleep 0.2
     look
-    [[ $fact_screen == other || -n $(extra_windows) ]] || break
+    [[ ${facts[screen]} == other || -n $(extra_windows) ]] || break
   done
   [[ -z $(extra_windows) ]] || fail "Escape did not close the game's other windows: $(extra_windows | tr '\n' ' ')"
   answer_one_input "$answer_within"

@@ -135,11 +135,14 @@ read_window_geometry() {
   win_h=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
 }
 
-# One look at the client area; every key=value word of the probe becomes a variable fact_KEY.
+# What the last looks saw: every key=value word of the probe, by its key (facts[screen], ...).
+declare -A facts=()
+
+# One look at the client area, into facts.
 look() {
   local line word
   line=$("$E2E_PROBE" facts $client) || fail "screen_probe could not look at the screen"
-  for word in $line; do printf -v "fact_${word%%=*}" '%s' "${word#*=}"; done
+  for word in $line; do facts[${word%%=*}]=${word#*=}; done
 }
 
 # Looks until the client area shows the given screen (welcome, round, gameover), a round screen
@@ -147,7 +150,7 @@ look() {
 # may hide its dot.
 screen_shows() {
   look
-  [[ $fact_screen == "$1" && ($1 != round || $fact_dot != none) ]]
+  [[ ${facts[screen]} == "$1" && ($1 != round || ${facts[dot]} != none) ]]
 }
 wait_for_screen() { wait_until "${2:-10}" screen_shows "$1"; }
 
@@ -177,11 +180,11 @@ start_round_one() {
 }
 
 # Waits until the round label differs from $1 (the round moved on), or the game is over.
-round_moved_on() { look; [[ $fact_label != "$1" || $fact_screen == gameover ]]; }
+round_moved_on() { look; [[ ${facts[label]} != "$1" || ${facts[screen]} == gameover ]]; }
 
 # A point in the field 20 pixels beside the dot, right of it unless that leaves the field.
 miss_point() {
-  local dot_x=${fact_dot%,*} dot_y=${fact_dot#*,}
+  local dot_x=${facts[dot]%,*} dot_y=${facts[dot]#*,}
   local field_right=$((client_x + (4 * client_w) / 5))
   miss_x=$((dot_x + 20))
   ((miss_x < field_right - 2)) || miss_x=$((dot_x - 20))
@@ -191,11 +194,11 @@ miss_point() {
 # From round 1: fifteen clicks beside the dot, each a miss that leaves the score alone and moves
 # the round on; the fifteenth ends the game.
 play_fifteen_misses() {
-  local click score=$fact_score label
+  local click score=${facts[score]} label
   for click in $(seq 15); do
-    [[ $fact_screen == round ]] || fail "the game ended after $((click - 1)) misses (did a round time out?)"
-    [[ $fact_score == "$score" ]] || fail "the score changed after $((click - 1)) misses"
-    label=$fact_label
+    [[ ${facts[screen]} == round ]] || fail "the game ended after $((click - 1)) misses (did a round time out?)"
+    [[ ${facts[score]} == "$score" ]] || fail "the score changed after $((click - 1)) misses"
+    label=${facts[label]}
     miss_point
     click_at "$miss_x" "$miss_y"
     wait_until 5 round_moved_on "$label" || fail "miss $click at $miss_x,$miss_y did not end its round"
@@ -254,9 +257,9 @@ choose_from_menu() {
 answer_one_input() {
   local within=$1 label
   look
-  case $fact_screen in
+  case ${facts[screen]} in
     round)
-      label=$fact_label
+      label=${facts[label]}
       miss_point
       click_at "$miss_x" "$miss_y"
       wait_until "$within" round_moved_on "$label" || fail "a click at $miss_x,$miss_y was not answered"

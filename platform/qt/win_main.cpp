@@ -12,6 +12,7 @@
 #include "platform/qt/display_check_p.h"
 #include "platform/qt/printer_p.h"
 #include "platform/qt/sound_worker_p.h"
+#include "platform/translate.h"
 #include "platform/winapp.h"
 
 namespace {
@@ -41,6 +42,8 @@ int AfxWinMain(int argc, char** argv) {
   QApplication qtApp(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // the main frame's close ends the loop
   CloseOnTerminationSignals();
+  const QString catalogues = QCoreApplication::applicationDirPath() + u'/' + QUICKSPY_TRANSLATIONS_FROM_PROGRAM;
+  AfxLoadTranslations(catalogues.toUtf8().constData());
   if (app->m_pszAppID != nullptr) QGuiApplication::setDesktopFileName(QString::fromLatin1(app->m_pszAppID));
   if (!app->InitInstance()) {
     app->CloseAllDocuments();

@@ -45,6 +45,11 @@ struct CPoint : POINT {
 };
 
 // A rectangle whose right column and bottom row lie outside it.
+struct SIZE {
+  LONG cx = 0;
+  LONG cy = 0;
+};
+
 struct RECT {
   LONG left = 0;
   LONG top = 0;

@@ -1,6 +1,7 @@
 // Brushes, fonts and the drawing surface, drawn with a QPainter.
 #include "platform/gdi.h"
 
+#include <QByteArrayView>
 #include <QColor>
 #include <QFontMetrics>
 #include <QHash>
@@ -19,11 +20,19 @@
 
 namespace {
 
-void TellTestSeams(const char* text, int count, const RECT& rect, UINT format, COLORREF color, const CFont* font) {
+void TellTestSeams(const char* text, int count, const RECT& rect, UINT format, COLORREF color, const CFont* font,
+                   SIZE extent) {
   if (g_pTestSeams == nullptr) return;
   const std::size_t length = count < 0 ? std::strlen(text) : static_cast<std::size_t>(count);
   const int fontHeight = font != nullptr && font->HasObject() ? font->GetFont()->cellHeight : 0;
-  g_pTestSeams->TextDrawn(text, length, rect, format, color, fontHeight);
+  g_pTestSeams->TextDrawn(text, length, rect, format, color, fontHeight, extent);
+}
+
+// Text drawn on a surface: UTF-8, as the program's texts and their translations are; bytes that
+// are not UTF-8 are read as Latin-1, the 8-bit reading of the fonts' character set.
+QString DrawnTextOf(const char* text, int count) {
+  const QByteArrayView bytes(text, count < 0 ? static_cast<qsizetype>(std::strlen(text)) : count);
+  return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
 }
 
 const QColor kOpaqueBackground = Qt::white;
@@ -301,14 +310,19 @@ COLORREF CDC::SetTextColor(COLORREF color) { return std::exchange(m_pSurface->te
 
 int CDC::DrawText(const char* lpszString, int nCount, RECT* lpRect, UINT nFormat) {
   if (!m_pSurface->painter.isActive() || lpszString == nullptr || lpRect == nullptr) return 0;
-  TellTestSeams(lpszString, nCount, *lpRect, nFormat, m_pSurface->textColor, m_pSelectedFont);
-  const QString text = QString::fromLatin1(lpszString, nCount);
+  const QString text = DrawnTextOf(lpszString, nCount);
   TextScope scope(*m_pSurface, m_pSelectedFont);
   const QStringList lines = (nFormat & DT_SINGLELINE) ? QStringList{text}
                             : (nFormat & DT_WORDBREAK)
                                 ? WrapLines(text, scope.Metrics(), lpRect->right - lpRect->left)
                                 : SplitAtLineFeeds(text);
   const int lineHeight = scope.LineHeight();
+  if (g_pTestSeams != nullptr) {
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, scope.Metrics().horizontalAdvance(line));
+    TellTestSeams(lpszString, nCount, *lpRect, nFormat, m_pSurface->textColor, m_pSelectedFont,
+                  SIZE{widest, static_cast<int>(lines.size()) * lineHeight});
+  }
   if (!CRect(*lpRect).IsRectEmpty()) {
     m_pSurface->painter.setClipRect(ToQRect(*lpRect), Qt::IntersectClip);
     const int bottomCell = (nFormat & DT_SINGLELINE) && (nFormat & DT_BOTTOM) ? scope.WholeCellHeight(text) : lineHeight;
@@ -323,8 +337,10 @@ int CDC::DrawText(const char* lpszString, int nCount, RECT* lpRect, UINT nFormat
 
 BOOL CDC::TextOut(int x, int y, const char* lpszString, int nCount) {
   if (!m_pSurface->painter.isActive() || lpszString == nullptr) return FALSE;
-  TellTestSeams(lpszString, nCount, RECT{x, y, x, y}, 0, m_pSurface->textColor, m_pSelectedFont);
   TextScope scope(*m_pSurface, m_pSelectedFont);
-  scope.DrawLine(x, y, QString::fromLatin1(lpszString, nCount));
+  const QString line = DrawnTextOf(lpszString, nCount);
+  TellTestSeams(lpszString, nCount, RECT{x, y, x, y}, 0, m_pSurface->textColor, m_pSelectedFont,
+                SIZE{scope.Metrics().horizontalAdvance(line), scope.LineHeight()});
+  scope.DrawLine(x, y, line);
   return TRUE;
 }

@@ -13,9 +13,10 @@ class TestSeams {
   virtual bool TimerStartFails(UINT_PTR nIDEvent) const = 0;
   // The time CTime::GetCurrentTime answers instead of the clock's; 0 for the clock's own.
   virtual std::time_t FixedNow() const = 0;
-  // One DrawText or TextOut call, as drawn; fontHeight is the cell height asked of the font.
+  // One DrawText or TextOut call, as drawn; fontHeight is the cell height asked of the font, extent
+  // the width of the widest line laid out and the height of all its lines.
   virtual void TextDrawn(const char* text, std::size_t length, const RECT& rect, UINT format, COLORREF color,
-                         int fontHeight) = 0;
+                         int fontHeight, SIZE extent) = 0;
 
  protected:
   ~TestSeams() = default;

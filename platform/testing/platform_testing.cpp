@@ -23,8 +23,8 @@ class RecordingSeams final : public TestSeams {
   bool TimerStartFails(UINT_PTR nIDEvent) const override { return failingTimers.contains(nIDEvent); }
   std::time_t FixedNow() const override { return fixedNow; }
   void TextDrawn(const char* text, std::size_t length, const RECT& rect, UINT format, COLORREF color,
-                 int fontHeight) override {
-    if (recording) texts.push_back(DrawnText{std::string(text, length), rect, format, color, fontHeight});
+                 int fontHeight, SIZE extent) override {
+    if (recording) texts.push_back(DrawnText{std::string(text, length), rect, format, color, fontHeight, extent});
   }
 
   std::set<UINT_PTR> failingTimers;

@@ -29,6 +29,7 @@ struct DrawnText {
   UINT format;      // DrawText's format; 0 for TextOut
   COLORREF color;   // the text colour in force
   int fontHeight;   // the cell height asked of the selected font, 0 for the surface's own
+  SIZE extent{};    // the widest of the lines laid out, and the height of them all
 };
 
 // While recording, every text drawn is kept; TakeDrawnTexts answers them and empties the record.

@@ -16,6 +16,7 @@
 #include "paint/screen_font.h"
 #include "paint/screen_rect.h"
 #include "paint/welcome_screen.h"
+#include "platform/translate.h"
 #include "platform/winapp.h"
 #include "platform/wnd.h"
 
@@ -39,8 +40,7 @@ CSpotletView::CSpotletView() {
   m_brWhite.CreateSolidBrush(game::kClientWhite);
   m_brWelcome.CreateSolidBrush(game::kWelcomePink);
   m_brPanel.CreateSolidBrush(game::kPanelYellow);
-  m_strWelcome = kWelcomePieces[0];
-  for (int i = 1; i < kWelcomePieceCount; ++i) m_strWelcome += kWelcomePieces[i];
+  for (const char* part : kWelcomeParts) m_strWelcome += AfxTranslate(kWelcomeContext, part);
 }
 
 ScreenTools CSpotletView::Tools() {
@@ -86,7 +86,8 @@ void CSpotletView::CarryOut(const game::Plan& plan, CDC* pPaintDC) {
     } else if (const auto* welcome = std::get_if<game::ShowWelcome>(&step)) {
       ShowWelcome(welcome->screen, pPaintDC);
     } else if (const auto* warning = std::get_if<game::ShowWarning>(&step)) {
-      MessageBox(CString(warning->text), CString(warning->title), MB_ICONWARNING);
+      const CString text(warning->text);
+      MessageBox(AfxTranslate(game::kShownTextContext, text), CString(warning->title), MB_ICONWARNING);
     }
   }
 }

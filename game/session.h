@@ -30,7 +30,11 @@ inline constexpr std::int32_t kCueTimeout = 103;
 inline constexpr std::int32_t kCuePerfectNormal = 104;
 inline constexpr std::int32_t kCuePerfectHard = 105;
 
-inline constexpr const char* kNoTimerText = "No timer available";
+// Marks a text the rules hand up to be shown, for the catalogues: the view shows it in the user's
+// language, looked up under this context.
+inline constexpr const char* kShownTextContext = "Messages";
+constexpr const char* TextToShow(const char* /*context*/, const char* text) { return text; }
+inline constexpr const char* kNoTimerText = TextToShow("Messages", "No timer available");
 inline constexpr const char* kNoTimerTitle = "SDI:Quickspy";
 
 // Worth of a run of consecutive hits, by difficulty and run length.

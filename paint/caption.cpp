@@ -17,5 +17,6 @@ CString CaptionTimeText(const CTime& time) {
 }
 
 CString CaptionLine(const CString& timeText, const CString& version) {
-  return CString(kCaptionNotice) + timeText + " -- Version " + version;
+  return CString(AfxTranslate(kCaptionContext, kCaptionNotice)) + timeText + AfxTranslate("Caption", " -- Version ") +
+         version;
 }

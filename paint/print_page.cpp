@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "game/print_layout.h"
 #include "paint/screen_font.h"
 #include "paint/screen_rect.h"
+#include "platform/translate.h"
 
 namespace {
 
@@ -39,6 +41,16 @@ class PrintFontInUse {
   bool m_bSelected = false;
 };
 
+// The heading in the user's language with the number of games in place of its "%i": the words
+// come from a catalogue, so they are never used as a format.
+std::string HeadingText(std::int32_t games) {
+  std::string heading = AfxTranslate("Printout", "Most Recent %i Scores");
+  if (const std::size_t number = heading.find("%i"); number != std::string::npos) {
+    heading.replace(number, 2, std::to_string(games));
+  }
+  return heading;
+}
+
 }  // namespace
 
 void PaintPastScoresPage(CDC& dc, CPrintInfo& info, const game::GameSession& game, const CString& caption,
@@ -53,9 +65,8 @@ void PaintPastScoresPage(CDC& dc, CPrintInfo& info, const game::GameSession& gam
   dc.TextOut(page.left, game::kPrintCaptionTop, caption, caption.GetLength());
 
   font.Use(page.headingFontHeight);
-  std::snprintf(szText.data(), szText.size(), "Most Recent %i Scores", game.m_nGamesPlayed);
   CRect heading = ToCRect(page.HeadingBox());
-  dc.DrawText(szText.data(), -1, &heading, kCentredLine);
+  dc.DrawText(HeadingText(game.m_nGamesPlayed).c_str(), -1, &heading, kCentredLine);
 
   font.Use(page.rowFontHeight);
   const std::int32_t rows = std::min(game.m_nGamesPlayed, game::kPrintedRows);

@@ -7,6 +7,7 @@
 #include "game/palette.h"
 #include "paint/field_texture.h"
 #include "paint/screen_rect.h"
+#include "platform/translate.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void Fill(CDC& dc, const game::Rect& box, CBrush& brush) {
 void DrawPastScores(CDC& dc, const game::RoundScreen& screen, const ScreenTools& tools) {
   dc.SelectObject(&tools.fontSmall);
   dc.SetTextColor(game::kTextDarkRed);
-  DrawLine(dc, "Past Scores", screen.pastScoresHeading, kCentred);
+  DrawLine(dc, AfxTranslate("Screen", "Past Scores"), screen.pastScoresHeading, kCentred);
   for (const game::PastScoreRow& row : screen.pastScores) {
     std::snprintf(tools.szText.data(), tools.szText.size(), "%i", row.score);
     DrawLine(dc, tools.szText.data(), row.row, kCentred);
@@ -59,16 +60,17 @@ void PaintRoundScreen(CDC& dc, const game::RoundScreen& screen, const ScreenTool
   dc.SelectObject(&tools.fontPanel);
   dc.SetTextColor(game::kTextDarkRed);
   std::snprintf(tools.szNumber.data(), tools.szNumber.size(), "%i", screen.round);
-  std::snprintf(tools.szText.data(), tools.szText.size(), "Round# %s", tools.szNumber.data());
+  std::snprintf(tools.szText.data(), tools.szText.size(), "%s%s", AfxTranslate("Screen", "Round# "),
+                tools.szNumber.data());
   DrawLine(dc, tools.szText.data(), screen.roundLabel, kCentred);
-  DrawLine(dc, "Score", screen.scoreLabel, kCentred);
+  DrawLine(dc, AfxTranslate("Screen", "Score"), screen.scoreLabel, kCentred);
   std::snprintf(tools.szNumber.data(), tools.szNumber.size(), "%i", screen.score);
   DrawLine(dc, tools.szNumber.data(), screen.scoreValue, kCentred);
   if (!screen.gameOver) return;
 
-  DrawLine(dc, "To play again, press the End key", screen.field, kBottomLine);
+  DrawLine(dc, AfxTranslate("Screen", "To play again, press the End key"), screen.field, kBottomLine);
   DrawPastScores(dc, screen, tools);
   dc.SelectObject(&tools.fontNotice);
   dc.SetTextColor(game::kNoticeDarkTeal);
-  DrawLine(dc, "To print past scores, press the Ctrl and P keys", screen.field, kTopLine);
+  DrawLine(dc, AfxTranslate("Screen", "To print past scores, press the Ctrl and P keys"), screen.field, kTopLine);
 }

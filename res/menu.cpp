@@ -1,49 +1,50 @@
-// The main frame's menu bar, resource 128.
+// The main frame's menu bar, resource 128; its texts are looked up in the user's language.
 #include <iterator>
 
 #include "platform/cmdtarget.h"
 #include "platform/resources.h"
+#include "platform/translate.h"
 #include "res/resource.h"
 
 namespace {
 
 constexpr MenuItemResource kFileItems[] = {
     {0, nullptr, MF_SEPARATOR},
-    {ID_FILE_PRINT, "&Print...\tCtrl+P", 0},
-    {ID_FILE_PRINT_PREVIEW, "Print Pre&view", 0},
-    {ID_FILE_PRINT_SETUP, "P&rint Setup...", 0},
+    {ID_FILE_PRINT, TranslatableText("Menu", "&Print...\tCtrl+P"), 0},
+    {ID_FILE_PRINT_PREVIEW, TranslatableText("Menu", "Print Pre&view"), 0},
+    {ID_FILE_PRINT_SETUP, TranslatableText("Menu", "P&rint Setup..."), 0},
     {0, nullptr, MF_SEPARATOR},
-    {ID_FILE_MRU_FILE1, "Recent File", MF_GRAYED},
+    {ID_FILE_MRU_FILE1, TranslatableText("Menu", "Recent File"), MF_GRAYED},
     {0, nullptr, MF_SEPARATOR},
-    {ID_APP_EXIT, "E&xit", 0},
+    {ID_APP_EXIT, TranslatableText("Menu", "E&xit"), 0},
 };
 
 constexpr MenuItemResource kColorItems[] = {
-    {ID_COLOR_RED_NORMAL, "Red (Normal)", 0},
-    {ID_COLOR_BLUE_NORMAL, "Blue (Normal)", 0},
-    {ID_COLOR_PURPLE_NORMAL, "Purple (Normal)", 0},
-    {ID_COLOR_BLACK_NORMAL, "Black (Normal)", 0},
+    {ID_COLOR_RED_NORMAL, TranslatableText("Menu", "Red (Normal)"), 0},
+    {ID_COLOR_BLUE_NORMAL, TranslatableText("Menu", "Blue (Normal)"), 0},
+    {ID_COLOR_PURPLE_NORMAL, TranslatableText("Menu", "Purple (Normal)"), 0},
+    {ID_COLOR_BLACK_NORMAL, TranslatableText("Menu", "Black (Normal)"), 0},
     {0, nullptr, MF_SEPARATOR},
-    {ID_COLOR_ORANGE_HARD, "Orange (Hard)", 0},
-    {ID_COLOR_LIGHT_BLUE_HARD, "Light Blue (Hard)", 0},
-    {ID_COLOR_LILAC_HARD, "Lilac (Hard)", 0},
-    {ID_COLOR_GRAY_HARD, "Gray (Hard)", 0},
+    {ID_COLOR_ORANGE_HARD, TranslatableText("Menu", "Orange (Hard)"), 0},
+    {ID_COLOR_LIGHT_BLUE_HARD, TranslatableText("Menu", "Light Blue (Hard)"), 0},
+    {ID_COLOR_LILAC_HARD, TranslatableText("Menu", "Lilac (Hard)"), 0},
+    {ID_COLOR_GRAY_HARD, TranslatableText("Menu", "Gray (Hard)"), 0},
 };
 
 constexpr MenuItemResource kDifficultyItems[] = {
-    {ID_DIFFICULTY_NORMAL, "Normal", 0},
-    {ID_DIFFICULTY_HARD, "Hard", 0},
+    {ID_DIFFICULTY_NORMAL, TranslatableText("Menu", "Normal"), 0},
+    {ID_DIFFICULTY_HARD, TranslatableText("Menu", "Hard"), 0},
 };
 
 constexpr MenuItemResource kHelpItems[] = {
-    {ID_APP_ABOUT, "&About Quickspy...", 0},
+    {ID_APP_ABOUT, TranslatableText("Menu", "&About Quickspy..."), 0},
 };
 
 constexpr MenuPopupResource kMainPopups[] = {
-    {"&File", kFileItems, static_cast<int>(std::size(kFileItems))},
-    {"Dot Color", kColorItems, static_cast<int>(std::size(kColorItems))},
-    {"Game Difficulty", kDifficultyItems, static_cast<int>(std::size(kDifficultyItems))},
-    {"&Help", kHelpItems, static_cast<int>(std::size(kHelpItems))},
+    {TranslatableText("Menu", "&File"), kFileItems, static_cast<int>(std::size(kFileItems))},
+    {TranslatableText("Menu", "Dot Color"), kColorItems, static_cast<int>(std::size(kColorItems))},
+    {TranslatableText("Menu", "Game Difficulty"), kDifficultyItems, static_cast<int>(std::size(kDifficultyItems))},
+    {TranslatableText("Menu", "&Help"), kHelpItems, static_cast<int>(std::size(kHelpItems))},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/qt/text_p.h"
 #include "platform/qt/window_p.h"
 #include "platform/resources.h"
+#include "platform/translate.h"
 #include "platform/winapp.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr int kIconSize = 32;  // an icon control takes its icon's size, whateve
 
 // A static text without SS_NOPREFIX shows "&&" as "&" and drops the "&" that marks a mnemonic.
 QString StaticText(const char* lpszText, DWORD dwStyle) {
-  const QString text = TextFromBytes(lpszText);
+  const QString text = TextFromBytes(AfxTranslate(kDialogTextContext, lpszText));
   if ((dwStyle & SS_NOPREFIX) != 0) return text;
   QString shown;
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -61,7 +62,7 @@ INT_PTR CDialog::DoModal() {
   // On the heap: a handler run inside the box's loop may destroy the owner, and the box with it.
   const QPointer<Box> box = new Box(*this, ownerWidget);
   m_pBox = box;
-  box->setWindowTitle(TextFromBytes(resource->lpszCaption));
+  box->setWindowTitle(TextFromBytes(AfxTranslate(kDialogTextContext, resource->lpszCaption)));
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if ((resource->dwStyle & WS_SYSMENU) != 0) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   box->setWindowFlags(flags);
@@ -89,7 +90,7 @@ INT_PTR CDialog::DoModal() {
         break;
       }
       case DialogControlKind::DefPushButton: {
-        auto* button = new QPushButton(TextFromBytes(control.lpszText), box);
+        auto* button = new QPushButton(TextFromBytes(AfxTranslate(kDialogTextContext, control.lpszText)), box);
         button->setGeometry(area);
         button->setDefault(true);
         button->setFocusPolicy((control.dwStyle & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::NoFocus);

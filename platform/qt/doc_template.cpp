@@ -4,6 +4,7 @@
 
 #include "platform/document.h"
 #include "platform/frame.h"
+#include "platform/translate.h"
 #include "platform/winapp.h"
 
 namespace {
@@ -35,7 +36,7 @@ bool CSingleDocTemplate::CreateDocumentAndFrame() {
   if (m_pDocument == nullptr || m_pFrame == nullptr ||
       !m_pFrame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context)) {
     CloseAllDocuments();
-    AfxMessageBox("Failed to create empty document.", MB_ICONWARNING);
+    AfxMessageBox(AfxTranslate("Framework", "Failed to create empty document."), MB_ICONWARNING);
     return false;
   }
   return true;
@@ -43,7 +44,7 @@ bool CSingleDocTemplate::CreateDocumentAndFrame() {
 
 void CSingleDocTemplate::SetDefaultTitle() {
   const CString name = GetDocString(1);
-  m_pDocument->SetTitle(name.IsEmpty() ? "Untitled" : name);
+  m_pDocument->SetTitle(name.IsEmpty() ? CString(AfxTranslate("Framework", "Untitled")) : name);
 }
 
 CDocument* CSingleDocTemplate::OpenDocumentFile(const char* lpszPathName, BOOL bMakeVisible) {

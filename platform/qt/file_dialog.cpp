@@ -9,10 +9,9 @@
 
 #include "platform/qt/text_p.h"
 #include "platform/qt/window_p.h"
+#include "platform/translate.h"
 
 namespace {
-
-const QString kAllFiles = QStringLiteral("All Files (*.*)");
 
 // The filter's name is the one the user knows; its pattern would hide names without a dot.
 void ListEveryFile(QFileDialog& dialog) {
@@ -29,7 +28,7 @@ std::optional<CString> RunFileDialog(const QString& title, QFileDialog::AcceptMo
   dialog->setOption(QFileDialog::DontUseNativeDialog);  // the same dialog on every desktop
   dialog->setAcceptMode(mode);
   dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog->setNameFilter(kAllFiles);
+  dialog->setNameFilter(TextFromBytes(AfxTranslate("Framework", "All Files (*.*)")));
   ListEveryFile(*dialog);
   if (!offered.isEmpty()) dialog->selectFile(offered);
   const bool accepted = RunModal(*dialog) == QDialog::Accepted;
@@ -44,9 +43,10 @@ std::optional<CString> RunFileDialog(const QString& title, QFileDialog::AcceptMo
 }  // namespace
 
 std::optional<CString> PromptOpenFileName() {
-  return RunFileDialog(QStringLiteral("Open"), QFileDialog::AcceptOpen, QString());
+  return RunFileDialog(TextFromBytes(AfxTranslate("Framework", "Open")), QFileDialog::AcceptOpen, QString());
 }
 
 std::optional<CString> PromptSaveFileName(const char* lpszOffered) {
-  return RunFileDialog(QStringLiteral("Save As"), QFileDialog::AcceptSave, TextFromBytes(lpszOffered));
+  return RunFileDialog(TextFromBytes(AfxTranslate("Framework", "Save As")), QFileDialog::AcceptSave,
+                       TextFromBytes(lpszOffered));
 }

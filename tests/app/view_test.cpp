@@ -511,7 +511,7 @@ class ViewTest : public QObject {
     }
 
     std::string welcome;
-    for (const char* piece : kWelcomePieces) welcome += piece;
+    for (const char* part : kWelcomeParts) welcome += part;
     const std::vector<DrawnText> drawn = TextsSaying(welcome);
     QCOMPARE(drawn.size(), std::size_t{1});
     QCOMPARE(CRect(drawn[0].rect), CRect(12, 12, 1012, 688));

@@ -24,11 +24,10 @@ std::vector<long> RowNumbers(const std::string& row) {
 }
 
 TEST(WelcomeTextTest, ScoreTableRowsAreBothRowsOfStreakPoints) {
-  constexpr int kFirstRow = 11;  // "One round", after the table's heading
-  EXPECT_NE(std::string(kWelcomePieces[kFirstRow - 1]).find("Normal Game   Hard Game (normal x 6)"),
+  EXPECT_NE(std::string(kWelcomeParts[kWelcomeTableHeading]).find("Normal Game   Hard Game (normal x 6)"),
             std::string::npos);
   for (int run = 1; run <= game::kRoundsPerGame; ++run) {
-    const std::string row = kWelcomePieces[kFirstRow + run - 1];
+    const std::string row = kWelcomeParts[kWelcomeTableHeading + run];
     const std::vector<long> numbers = RowNumbers(row);
     ASSERT_EQ(numbers.size(), 2u) << row;
     EXPECT_EQ(numbers[0], game::StreakPoints[game::Normal][run]) << row;

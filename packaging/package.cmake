@@ -18,8 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside the libraries: Qt's X11 platform plugin to show a window at all, and the metric twins of the
-# faces the screens are drawn in; Wayland and a sound server are wanted, not needed.
+# faces the screens are drawn in; Wayland, a sound server and Qt's own catalogues (its dialogs in
+# the user's language) are wanted, not needed.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pulseaudio | pipewire-pulse")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pulseaudio | pipewire-pulse, qt6-translations-l10n")
 
 include(CPack)

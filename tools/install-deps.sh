@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins  # Qt: widgets, X11/offscreen, audio output
   qt6-wayland                                      # Qt's Wayland platform plugin
   fonts-liberation                                 # the metric twins of Arial and Courier New
+  qt6-l10n-tools qt6-translations-l10n             # the catalogues' lrelease, and Qt's own catalogues
 )
 # Printing: Qt's print support comes with qt6-base-dev; the CUPS client library tells whether
 # the print server took a job.

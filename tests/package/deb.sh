@@ -50,7 +50,7 @@ for needed in libqt6widgets6 libqt6multimedia6 libc6 qt6-qpa-plugins fonts-liber
   [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 recommends=$(field Recommends)
-for wanted in qt6-wayland pulseaudio pipewire-pulse; do
+for wanted in qt6-wayland pulseaudio pipewire-pulse qt6-translations-l10n; do
   [[ $recommends == *"$wanted"* ]] || fail "the package does not recommend $wanted: $recommends"
 done
 [[ $(field Section) == games && -n $(field Description | sed -n 2p) ]] ||

@@ -13,7 +13,6 @@
 #include "platform/qt/text_p.h"
 #include "platform/qt/window_p.h"
 #include "platform/resources.h"
-#include "platform/translate.h"
 #include "platform/winapp.h"
 
 namespace {
@@ -22,7 +21,7 @@ constexpr int kIconSize = 32;  // an icon control takes its icon's size, whateve
 
 // A static text without SS_NOPREFIX shows "&&" as "&" and drops the "&" that marks a mnemonic.
 QString StaticText(const char* lpszText, DWORD dwStyle) {
-  const QString text = TextFromBytes(AfxTranslate(kDialogTextContext, lpszText));
+  const QString text = TranslatedText(kDialogTextContext, lpszText);
   if ((dwStyle & SS_NOPREFIX) != 0) return text;
   QString shown;
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -62,7 +61,7 @@ INT_PTR CDialog::DoModal() {
   // On the heap: a handler run inside the box's loop may destroy the owner, and the box with it.
   const QPointer<Box> box = new Box(*this, ownerWidget);
   m_pBox = box;
-  box->setWindowTitle(TextFromBytes(AfxTranslate(kDialogTextContext, resource->lpszCaption)));
+  box->setWindowTitle(TranslatedText(kDialogTextContext, resource->lpszCaption));
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if ((resource->dwStyle & WS_SYSMENU) != 0) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   box->setWindowFlags(flags);
@@ -90,7 +89,7 @@ INT_PTR CDialog::DoModal() {
         break;
       }
       case DialogControlKind::DefPushButton: {
-        auto* button = new QPushButton(TextFromBytes(AfxTranslate(kDialogTextContext, control.lpszText)), box);
+        auto* button = new QPushButton(TranslatedText(kDialogTextContext, control.lpszText), box);
         button->setGeometry(area);
         button->setDefault(true);
         button->setFocusPolicy((control.dwStyle & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::NoFocus);

@@ -14,6 +14,7 @@
 #include "platform/qt/full_path_p.h"
 #include "platform/view.h"
 #include "platform/winapp.h"
+#include "platform/translate.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ BOOL CDocument::OnNewDocument() {
 
 BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
   if (!CanReadRegularFile(lpszPathName)) {
-    ReportFileFailure("Cannot open file ", lpszPathName);
+    ReportFileFailure(AfxTranslate("Framework", "Cannot open file "), lpszPathName);
     return FALSE;
   }
   CArchive archive(false);
@@ -89,7 +90,7 @@ BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
 BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
   const int file = OpenRegularFileForWriting(lpszPathName);
   if (file < 0) {
-    ReportFileFailure("Cannot write file ", lpszPathName);
+    ReportFileFailure(AfxTranslate("Framework", "Cannot write file "), lpszPathName);
     return FALSE;
   }
   CArchive archive(true);
@@ -97,7 +98,7 @@ BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
   if (::close(file) != 0) {
     std::error_code error;
     std::filesystem::remove(lpszPathName, error);
-    ReportFileFailure("Cannot write file ", lpszPathName);
+    ReportFileFailure(AfxTranslate("Framework", "Cannot write file "), lpszPathName);
     return FALSE;
   }
   return TRUE;

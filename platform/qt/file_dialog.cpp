@@ -9,7 +9,6 @@
 
 #include "platform/qt/text_p.h"
 #include "platform/qt/window_p.h"
-#include "platform/translate.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ std::optional<CString> RunFileDialog(const QString& title, QFileDialog::AcceptMo
   dialog->setOption(QFileDialog::DontUseNativeDialog);  // the same dialog on every desktop
   dialog->setAcceptMode(mode);
   dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog->setNameFilter(TextFromBytes(AfxTranslate("Framework", "All Files (*.*)")));
+  dialog->setNameFilter(TranslatedText("Framework", "All Files (*.*)"));
   ListEveryFile(*dialog);
   if (!offered.isEmpty()) dialog->selectFile(offered);
   const bool accepted = RunModal(*dialog) == QDialog::Accepted;
@@ -43,10 +42,10 @@ std::optional<CString> RunFileDialog(const QString& title, QFileDialog::AcceptMo
 }  // namespace
 
 std::optional<CString> PromptOpenFileName() {
-  return RunFileDialog(TextFromBytes(AfxTranslate("Framework", "Open")), QFileDialog::AcceptOpen, QString());
+  return RunFileDialog(TranslatedText("Framework", "Open"), QFileDialog::AcceptOpen, QString());
 }
 
 std::optional<CString> PromptSaveFileName(const char* lpszOffered) {
-  return RunFileDialog(TextFromBytes(AfxTranslate("Framework", "Save As")), QFileDialog::AcceptSave,
+  return RunFileDialog(TranslatedText("Framework", "Save As"), QFileDialog::AcceptSave,
                        TextFromBytes(lpszOffered));
 }

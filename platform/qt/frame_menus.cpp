@@ -9,7 +9,6 @@
 #include "platform/frame.h"
 #include "platform/qt/text_p.h"
 #include "platform/qt/window_p.h"
-#include "platform/translate.h"
 
 namespace {
 
@@ -87,7 +86,7 @@ FrameMenus::FrameMenus(CFrameWnd& frame, QMenuBar& menuBar, const MenuResource& 
 }
 
 void FrameMenus::AddPopup(const MenuPopupResource& popup) {
-  QMenu* menu = m_pMenuBar->addMenu(TextFromBytes(AfxTranslate(kMenuTextContext, popup.lpszText)));
+  QMenu* menu = m_pMenuBar->addMenu(TranslatedText(kMenuTextContext, popup.lpszText));
   menu->setSeparatorsCollapsible(false);  // a popup may begin with a separator line
   for (int i = 0; i < popup.nItems; ++i) {
     const MenuItemResource& item = popup.pItems[i];
@@ -95,7 +94,7 @@ void FrameMenus::AddPopup(const MenuPopupResource& popup) {
       menu->addSeparator();
       continue;
     }
-    QAction* action = AddItem(*menu, item.nID, TextFromBytes(AfxTranslate(kMenuTextContext, item.lpszText)), nullptr);
+    QAction* action = AddItem(*menu, item.nID, TranslatedText(kMenuTextContext, item.lpszText), nullptr);
     action->setProperty(kResourceText, action->text());
     action->setEnabled((item.nFlags & MF_GRAYED) == 0);
   }

@@ -25,15 +25,16 @@ class PrintStatus final : public QDialog {
     setWindowTitle(TextFromBytes(AfxGetApp() != nullptr ? AfxGetApp()->m_pszAppName : ""));
     setObjectName(QStringLiteral("printStatus"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PlainLabel(document.isEmpty() ? QStringLiteral("Printing") : QStringLiteral("Printing ") + document));
-    if (!printer.isEmpty()) layout->addWidget(PlainLabel(QStringLiteral("on ") + printer));
+    layout->addWidget(PlainLabel(document.isEmpty() ? TranslatedText("Framework", "Printing")
+                                                    : TranslatedText("Framework", "Printing ") + document));
+    if (!printer.isEmpty()) layout->addWidget(PlainLabel(TranslatedText("Framework", "on ") + printer));
     m_pPage = PlainLabel(QString());
     layout->addWidget(m_pPage);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(TranslatedText("Framework", "Cancel"), this);
     layout->addWidget(cancel);
     connect(cancel, &QPushButton::clicked, this, [this] { m_bCancelled = true; });
   }
-  void ShowPage(UINT page) { m_pPage->setText(QStringLiteral("Page %1").arg(page)); }
+  void ShowPage(UINT page) { m_pPage->setText(TranslatedText("Framework", "Page %1").arg(page)); }
   bool Cancelled() const { return m_bCancelled; }
 
  protected:
@@ -101,7 +102,9 @@ void CView::OnFilePrint() {
   CPrintInfo info;
   info.m_bDirect = GetRunningCommand() == ID_FILE_PRINT_DIRECT ? TRUE : FALSE;
   if (!OnPreparePrinting(&info)) {
-    if (printing::PrintingFromCommandLine()) printing::ReportPrintFailure(QStringLiteral("No printer was chosen; nothing was printed."));
+    if (printing::PrintingFromCommandLine()) {
+      printing::ReportPrintFailure(TranslatedText("Framework", "No printer was chosen; nothing was printed."));
+    }
     return;
   }
   QPrinter& printer = printing::RunPrinter();
@@ -116,7 +119,7 @@ void CView::OnFilePrint() {
   CPrinterDC dc(printer);
   if (!dc.Started()) {
     delete status.data();
-    printing::ReportPrintFailure(QStringLiteral("The print job could not be started on %1.")
+    printing::ReportPrintFailure(TranslatedText("Framework", "The print job could not be started on %1.")
                                      .arg(printer.printerName().isEmpty() ? printer.outputFileName()
                                                                           : printer.printerName()));
     return;
@@ -154,10 +157,13 @@ void CView::OnFilePrint() {
   OnEndPrinting(&dc, &info);
   delete status.data();
   if (pageFailed) {
-    printing::ReportPrintFailure(reason.isEmpty() ? QStringLiteral("The printer failed while printing.")
-                                                  : QStringLiteral("The print job failed: %1").arg(reason.endsWith(u'.') ? reason : reason + u'.'));
+    printing::ReportPrintFailure(reason.isEmpty() ? TranslatedText("Framework", "The printer failed while printing.")
+                                                  : TranslatedText("Framework", "The print job failed: %1")
+                                                        .arg(reason.endsWith(u'.') ? reason : reason + u'.'));
   } else if (cancelled) {
-    if (printing::PrintingFromCommandLine()) printing::ReportPrintFailure(QStringLiteral("Printing was cancelled; nothing was printed."));
+    if (printing::PrintingFromCommandLine()) {
+      printing::ReportPrintFailure(TranslatedText("Framework", "Printing was cancelled; nothing was printed."));
+    }
   } else {
     printing::NotePrinted();
   }

@@ -17,7 +17,6 @@
 #include "platform/qt/printer_p.h"
 #include "platform/qt/text_p.h"
 #include "platform/qt/window_p.h"
-#include "platform/translate.h"
 #include "platform/view.h"
 #include "platform/winapp.h"
 
@@ -136,19 +135,19 @@ PrintPreview::PrintPreview(CView& view, QWidget& viewWidget, const CPrintInfo& i
     bar->addWidget(pushButton);
     return pushButton;
   };
-  button(TextFromBytes(AfxTranslate("Framework", "&Print...")), [this] {
+  button(TranslatedText("Framework", "&Print..."), [this] {
     CView& printing = m_view;
     QWidget* frame = parentWidget();
     Close();
     // After the preview has gone, as its own button's click has ended.
     QTimer::singleShot(0, frame, [&printing] { printing.SendMessage(WM_COMMAND, ID_FILE_PRINT); });
   });
-  m_pNext = button(TextFromBytes(AfxTranslate("Framework", "&Next Page")), [this] { Step(1); });
-  m_pPrev = button(TextFromBytes(AfxTranslate("Framework", "Pre&v Page")), [this] { Step(-1); });
+  m_pNext = button(TranslatedText("Framework", "&Next Page"), [this] { Step(1); });
+  m_pPrev = button(TranslatedText("Framework", "Pre&v Page"), [this] { Step(-1); });
   m_pPagesButton = button(QString(), [this] { ToggleTwoPages(); });
-  m_pZoomIn = button(TextFromBytes(AfxTranslate("Framework", "Zoom &In")), [this] { ZoomBy(1); });
-  m_pZoomOut = button(TextFromBytes(AfxTranslate("Framework", "Zoom &Out")), [this] { ZoomBy(-1); });
-  button(TextFromBytes(AfxTranslate("Framework", "&Close")), [this] { Close(); });
+  m_pZoomIn = button(TranslatedText("Framework", "Zoom &In"), [this] { ZoomBy(1); });
+  m_pZoomOut = button(TranslatedText("Framework", "Zoom &Out"), [this] { ZoomBy(-1); });
+  button(TranslatedText("Framework", "&Close"), [this] { Close(); });
   bar->addStretch();
   layout->addLayout(bar);
   m_pScroll = new QScrollArea(this);
@@ -221,7 +220,7 @@ void PrintPreview::resizeEvent(QResizeEvent* event) {
 
 void PrintPreview::Refresh() {
   const bool two = m_info.m_nNumPreviewPages == 2;
-  m_pPagesButton->setText(TextFromBytes(two ? AfxTranslate("Framework", "&One Page") : AfxTranslate("Framework", "&Two Page")));
+  m_pPagesButton->setText(two ? TranslatedText("Framework", "&One Page") : TranslatedText("Framework", "&Two Page"));
   const QList<UINT> pages = ShownPages();
   m_pNext->setEnabled(PageExists(pages.back() + 1));
   m_pPrev->setEnabled(m_info.m_nCurPage > m_info.GetMinPage());

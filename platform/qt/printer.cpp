@@ -73,12 +73,12 @@ bool RunPrintDialog(bool setup) {
   QPrinter& printer = RunPrinter();
   QPrintDialog dialog(&printer, PrintingOwner());
   if (setup) {
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setWindowTitle(TranslatedText("Framework", "Print Setup"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   } else {
-    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setWindowTitle(TranslatedText("Framework", "Print"));
   }
   const bool accepted = RunModal(dialog) == QDialog::Accepted;
   if (accepted) ChosenPrinter();
@@ -103,7 +103,9 @@ void NotePrinted() { State().printed = true; }
 
 void EndCommandLinePrint() {
   const RunPrinterState& state = State();
-  if (state.commandLine && !state.printed && !state.failed) ReportPrintFailure(QStringLiteral("Nothing was printed."));
+  if (state.commandLine && !state.printed && !state.failed) {
+    ReportPrintFailure(TranslatedText("Framework", "Nothing was printed."));
+  }
 }
 
 std::optional<int> CommandLinePrintExitCode() {

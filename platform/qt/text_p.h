@@ -8,10 +8,15 @@
 #include <QByteArrayView>
 
 #include "platform/cstring.h"
+#include "platform/translate.h"
 
 inline QString TextFromBytes(const char* text) {
   const QByteArrayView bytes(text != nullptr ? text : "");
   return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+}
+// One of the program's texts in the user's language, as AfxTranslate looks it up, for a widget.
+inline QString TranslatedText(const char* lpszContext, const char* lpszText) {
+  return TextFromBytes(AfxTranslate(lpszContext, lpszText));
 }
 inline QByteArray BytesFromText(const QString& text) { return text.toUtf8(); }
 inline CString CStringFromText(const QString& text) {

@@ -133,12 +133,12 @@ void CWinApp::PrintFromCommandLine(const CCommandLineInfo& rCmdInfo) {
   m_nCmdShow = SW_HIDE;
   if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo &&
       !printing::UsePrinterNamed(TextFromBytes(rCmdInfo.m_strPrinterName))) {
-    printing::ReportPrintFailure(QStringLiteral("There is no printer named \"%1\"; nothing was printed.")
+    printing::ReportPrintFailure(TranslatedText("Framework", "There is no printer named \"%1\"; nothing was printed.")
                                      .arg(TextFromBytes(rCmdInfo.m_strPrinterName)));
     return;
   }
   if (OpenDocumentFile(rCmdInfo.m_strFileName) == nullptr || m_pMainWnd == nullptr) {
-    printing::ReportPrintFailure(QStringLiteral("The file \"%1\" could not be opened; nothing was printed.")
+    printing::ReportPrintFailure(TranslatedText("Framework", "The file \"%1\" could not be opened; nothing was printed.")
                                      .arg(TextFromBytes(rCmdInfo.m_strFileName)));
     return;
   }

@@ -109,6 +109,74 @@
         <source>&amp;Two Page</source>
         <translation>&amp;Zwei Seiten</translation>
     </message>
+    <message>
+        <source>Cannot open file </source>
+        <translation>Die Datei lässt sich nicht öffnen: </translation>
+    </message>
+    <message>
+        <source>Cannot write file </source>
+        <translation>Die Datei lässt sich nicht schreiben: </translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Printing </source>
+        <translation>Drucken von </translation>
+    </message>
+    <message>
+        <source>on </source>
+        <translation>auf </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>No printer was chosen; nothing was printed.</source>
+        <translation>Es wurde kein Drucker gewählt; nichts wurde gedruckt.</translation>
+    </message>
+    <message>
+        <source>The print job could not be started on %1.</source>
+        <translation>Der Druckauftrag ließ sich auf %1 nicht starten.</translation>
+    </message>
+    <message>
+        <source>The printer failed while printing.</source>
+        <translation>Der Drucker ist beim Drucken gescheitert.</translation>
+    </message>
+    <message>
+        <source>The print job failed: %1</source>
+        <translation>Der Druckauftrag ist gescheitert: %1</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled; nothing was printed.</source>
+        <translation>Das Drucken wurde abgebrochen; nichts wurde gedruckt.</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Nothing was printed.</source>
+        <translation>Nichts wurde gedruckt.</translation>
+    </message>
+    <message>
+        <source>There is no printer named &quot;%1&quot;; nothing was printed.</source>
+        <translation>Es gibt keinen Drucker namens „%1“; nichts wurde gedruckt.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened; nothing was printed.</source>
+        <translation>Die Datei „%1“ ließ sich nicht öffnen; nichts wurde gedruckt.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -109,6 +109,74 @@
         <source>&amp;Two Page</source>
         <translation>&amp;Dos páginas</translation>
     </message>
+    <message>
+        <source>Cannot open file </source>
+        <translation>No se puede abrir el archivo </translation>
+    </message>
+    <message>
+        <source>Cannot write file </source>
+        <translation>No se puede escribir el archivo </translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Imprimiendo</translation>
+    </message>
+    <message>
+        <source>Printing </source>
+        <translation>Imprimiendo </translation>
+    </message>
+    <message>
+        <source>on </source>
+        <translation>en </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>No printer was chosen; nothing was printed.</source>
+        <translation>No se eligió ninguna impresora; no se imprimió nada.</translation>
+    </message>
+    <message>
+        <source>The print job could not be started on %1.</source>
+        <translation>No se pudo iniciar la impresión en %1.</translation>
+    </message>
+    <message>
+        <source>The printer failed while printing.</source>
+        <translation>La impresora falló durante la impresión.</translation>
+    </message>
+    <message>
+        <source>The print job failed: %1</source>
+        <translation>La impresión falló: %1</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled; nothing was printed.</source>
+        <translation>Se canceló la impresión; no se imprimió nada.</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configurar impresión</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Nothing was printed.</source>
+        <translation>No se imprimió nada.</translation>
+    </message>
+    <message>
+        <source>There is no printer named &quot;%1&quot;; nothing was printed.</source>
+        <translation>No hay ninguna impresora llamada «%1»; no se imprimió nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened; nothing was printed.</source>
+        <translation>No se pudo abrir el archivo «%1»; no se imprimió nada.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -109,6 +109,74 @@
         <source>&amp;Two Page</source>
         <translation>&amp;Deux pages</translation>
     </message>
+    <message>
+        <source>Cannot open file </source>
+        <translation>Impossible d&apos;ouvrir le fichier </translation>
+    </message>
+    <message>
+        <source>Cannot write file </source>
+        <translation>Impossible d&apos;écrire le fichier </translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>Printing </source>
+        <translation>Impression de </translation>
+    </message>
+    <message>
+        <source>on </source>
+        <translation>sur </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>No printer was chosen; nothing was printed.</source>
+        <translation>Aucune imprimante n&apos;a été choisie&#xa0;; rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <source>The print job could not be started on %1.</source>
+        <translation>L&apos;impression n&apos;a pas pu démarrer sur %1.</translation>
+    </message>
+    <message>
+        <source>The printer failed while printing.</source>
+        <translation>L&apos;imprimante a échoué pendant l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>The print job failed: %1</source>
+        <translation>L&apos;impression a échoué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled; nothing was printed.</source>
+        <translation>L&apos;impression a été annulée&#xa0;; rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configuration de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Nothing was printed.</source>
+        <translation>Rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <source>There is no printer named &quot;%1&quot;; nothing was printed.</source>
+        <translation>Il n&apos;existe aucune imprimante nommée «&#xa0;%1&#xa0;»&#xa0;; rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be opened; nothing was printed.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être ouvert&#xa0;; rien n&apos;a été imprimé.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

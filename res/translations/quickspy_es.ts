@@ -15,10 +15,6 @@
 <context>
     <name>Dialog</name>
     <message>
-        <source>Quickspy Version LR608</source>
-        <translation>Quickspy versión LR608</translation>
-    </message>
-    <message>
         <source>Find the dot, fast.</source>
         <translation>Encuentra el punto, rápido.</translation>
     </message>

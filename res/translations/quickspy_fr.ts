@@ -15,10 +15,6 @@
 <context>
     <name>Dialog</name>
     <message>
-        <source>Quickspy Version LR608</source>
-        <translation>Quickspy version LR608</translation>
-    </message>
-    <message>
         <source>Find the dot, fast.</source>
         <translation>Trouvez vite le point.</translation>
     </message>

@@ -235,6 +235,30 @@ class DrawTest : public QObject {
     QVERIFY(drawn == expected);
   }
 
+  // A translation's letters beyond ASCII come as UTF-8, an 8-bit text's as Latin-1: the same words
+  // either way look the same, drawn wrapped, on one line or at a point.
+  void utf8AndLatin1TextLookTheSame() {
+    const char* utf8 = "Gr\xC3\xB6\xC3\x9F" "e \xC3\x9C" "ber \xC3\xA9t\xC3\xA9 \xC3\xB1";
+    const char* latin1 = "Gr\xF6\xDF" "e \xDC" "ber \xE9t\xE9 \xF1";
+    CFont font;
+    MakeFont(font, 24, "Arial");
+    const auto draw = [&font](const char* text) {
+      QImage image = Filled(200, 120, kWhite);
+      ImageDC dc(&image);
+      dc.SetBkMode(TRANSPARENT);
+      dc.SelectObject(&font);
+      CRect wrapped(0, 0, 90, 80);
+      dc.DrawText(text, -1, &wrapped, DT_WORDBREAK);
+      CRect line(0, 80, 200, 100);
+      dc.DrawText(text, -1, &line, DT_SINGLELINE | DT_LEFT);
+      dc.TextOut(100, 0, text, -1);
+      return image;
+    };
+    const QImage expected = draw(latin1);
+    QVERIFY(!InkBox(expected, kWhite).isEmpty());
+    QVERIFY(draw(utf8) == expected);
+  }
+
   // Drawn wrapped, the text must look exactly like its expected lines drawn one under another.
   void wordBreakKeepsColumnsAndWords_data() {
     QTest::addColumn<QByteArray>("text");

@@ -94,19 +94,22 @@ out=$(env -i "$program" --help) || fail "the installed $program --help failed"
 [[ $out == "Usage: quickspy "* ]] || fail "the installed --help says '$out'"
 
 # The installed program on a display of this test's own shows its welcome screen, in a window that
-# the desktop matches to the launcher entry by its class.
+# the desktop matches to the launcher entry by its class; in a German session it finds its German
+# catalogue, and its caption line is German.
 E2E_DIR=$scratch/x
 E2E_GAME=$program
 E2E_PROBE=$probe
 source "$x_session"
 start_x_session
 trap finish EXIT
-start_game
+LANG=de_DE.UTF-8 start_game
 wait_for_welcome
 wm_class=$(xprop -id "$window" WM_CLASS)
 entry=$(dpkg -L quickspy | grep '/usr/share/applications/.*\.desktop$')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ $wm_class == *", \"$startup_class\"" ]] || fail "the window's $wm_class is not the entry's StartupWMClass=$startup_class"
+title=$(xprop -id "$window" -notype _NET_WM_NAME)
+[[ $title == *'"Quickspy, finde den Punkt -- '* ]] || fail "the installed program's caption in German is $title"
 stop_x_session
 
 purge

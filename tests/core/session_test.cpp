@@ -132,14 +132,14 @@ TEST_F(SessionTest, RoundWithoutTimerEndsOnlyByAClick) {
   EXPECT_EQ(session.m_bRoundTimerSet, 0);
   EXPECT_TRUE(session.OnTimer(game::kRoundTimer).empty());
   EXPECT_EQ(session.m_nRound, 1);
-  EXPECT_EQ(PlanLines(Hit()).front(), "cue 101");
+  EXPECT_EQ(PlanLines(Hit()), (Lines{"cue 101", "round 2 score 10 dot #0000ff", "start 1 5000"}));
 }
 
 TEST_F(SessionTest, ClickGuardThatCannotStartLetsClicksThroughAtOnce) {
   Play("Et");
   session.OnTimerNotStarted(game::kClickGuardTimer);
   EXPECT_EQ(session.m_bClickGuard, 0);
-  EXPECT_EQ(PlanLines(Hit()).front(), "cue 101");
+  EXPECT_EQ(PlanLines(Hit()), (Lines{"cue 101", "stop 1", "round 3 score 10 dot #0000ff", "start 1 5000"}));
 }
 
 struct WholeGame {

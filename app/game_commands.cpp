@@ -2,11 +2,12 @@
 #include "app/game_commands.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 namespace {
 
-constexpr std::array<GameCommand, 12> kGameCommands = {{
+// A new command is a row here; one of the program's own ids also widens the range in the header.
+constexpr GameCommand kGameCommands[] = {
     {ID_COLOR_RED_NORMAL, GameCommand::Color, game::Normal, 0},
     {ID_COLOR_BLUE_NORMAL, GameCommand::Color, game::Normal, 1},
     {ID_COLOR_PURPLE_NORMAL, GameCommand::Color, game::Normal, 2},
@@ -19,7 +20,7 @@ constexpr std::array<GameCommand, 12> kGameCommands = {{
     {ID_COLOR_GRAY_HARD, GameCommand::Color, game::Hard, 3},
     {ID_FILE_PRINT, GameCommand::Print, 0, 0},
     {ID_FILE_PRINT_PREVIEW, GameCommand::Print, 0, 0},
-}};
+};
 
 // The program's range comes first, in id order, so that its rows are found by their id alone.
 constexpr bool RangeLeadsInIdOrder() {
@@ -59,7 +60,7 @@ game::Plan GameCommand::Run(game::GameSession& game) const {
 const GameCommand* FindGameCommand(UINT nID) {
   if (kFirstGameCommand <= nID && nID <= kLastGameCommand) return &kGameCommands[nID - kFirstGameCommand];
   const auto found = std::ranges::find(kGameCommands, nID, &GameCommand::nID);
-  return found != kGameCommands.end() ? &*found : nullptr;
+  return found != std::end(kGameCommands) ? &*found : nullptr;
 }
 
 bool IsGameCommandAvailable(const game::GameSession& game, UINT nID) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QExposeEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QMouseEvent>
@@ -39,12 +40,19 @@ WPARAM MouseKeysOf(const QMouseEvent& event) {
   return keys;
 }
 
+// A child is a window of its own in the window system, its frames given to it without a copy,
+// only where the window system shows them by themselves. Under Wayland a child window is a
+// subsurface, whose frames wait for its parent's: there the child is drawn into its top-level.
+bool ChildWindowsOfTheirOwn() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace
 
 WindowWidget::WindowWidget(CWnd::Window& window, QWidget* parent) : QWidget(parent), m_pWindow(&window) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // the paint event covers every pixel
   setFocusPolicy(Qt::StrongFocus);
-  if (parent != nullptr) {  // a window of its own in the window system, painted from its own store
+  if (parent != nullptr && ChildWindowsOfTheirOwn()) {  // a window of its own, painted from its own store
     setAttribute(Qt::WA_DontCreateNativeAncestors);
     setAttribute(Qt::WA_NativeWindow);
     setAttribute(Qt::WA_PaintOnScreen);

@@ -20,6 +20,7 @@ if [[ ${1:-test} == test || $1 == latency ]]; then
     clang libclang-rt-14-dev                       # the clip reader's fuzzer
     pulseaudio pulseaudio-utils                    # a sound server and parec for the audio tests
     xvfb openbox xdotool x11-utils                 # the real game on an X server, driven as a player would
+    weston                                         # and as a Wayland client, in weston nested on that server
   )
 fi
 if [[ ${1:-test} == test ]]; then

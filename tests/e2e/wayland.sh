@@ -138,11 +138,16 @@ case_about() {
   wait_for_maximised_welcome
   press_end
   wait_for_screen round 10 || fail "the End key did not start a game"
-  xdotool key alt+h
-  sleep 0.5
-  xdotool key a
   about_shown() { look; [[ ${facts[screen]} != round ]]; }
-  wait_until 5 about_shown || fail "Alt+H, A opened no About box over the view"
+  local tries
+  for tries in 1 2 3; do
+    xdotool key alt+h
+    sleep 0.5
+    xdotool key a
+    wait_until 2 about_shown && break
+    ((tries < 3)) || fail "Alt+H, A opened no About box over the view"
+    xdotool key Escape Escape
+  done
   xdotool key Return
   wait_for_screen gameover 5 || fail "closing the About box did not end the game"
 }

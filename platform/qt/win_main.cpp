@@ -1,10 +1,12 @@
 // The program's start and end: the display check, Qt's application object, the application's
 // InitInstance and its message loop.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <QApplication>
 
@@ -18,6 +20,18 @@
 namespace {
 
 constexpr int kSoundStopBoundMs = 1000;
+constexpr int kTeardownBoundMs = 700;
+
+// Qt's Wayland teardown may wait for ever on its event thread, itself blocked reading events:
+// past the bound the process ends with its status. The settings are written and the sound is
+// stopped by now; where the teardown is quick (X11) it ends the process first.
+void EndWithinBound(int status) {
+  std::thread([status] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kTeardownBoundMs));
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }).detach();
+}
 
 }  // namespace
 
@@ -57,5 +71,6 @@ int AfxWinMain(int argc, char** argv) {
     std::fflush(nullptr);
     std::_Exit(status);
   }
+  EndWithinBound(status);
   return status;
 }

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/qt/print_server_p.h"
 #include "platform/winapp.h"
 #include "platform/wnd.h"
 
@@ -29,9 +30,13 @@ void OnSignal(int /*signal*/) {
   errno = savedErrno;
 }
 
-// Closes a modal window first (its loop must end before the frame goes), and waits for a main
-// window while start-up has none yet.
+// Closes a modal window first (its loop must end before the frame goes), ends a wait for the
+// print server, and waits for a main window while start-up has none yet.
 void RequestClose() {
+  if (print_server::CutWait()) {
+    QTimer::singleShot(kRetryMs, RequestClose);
+    return;
+  }
   if (QWidget* modal = QApplication::activeModalWidget()) {
     modal->close();
     QTimer::singleShot(kRetryMs, RequestClose);

@@ -8,8 +8,11 @@
 
 #include <QFile>
 #include <QPrintEngine>
-#include <cups/cups.h>
+#include <QPrinterInfo>
+#include <optional>
+#include <vector>
 
+#include "platform/qt/print_server_p.h"
 #include "platform/qt/surface_p.h"
 
 namespace {
@@ -19,31 +22,30 @@ constexpr auto kCupsOptionsProperty = static_cast<QPrintEngine::PrintEnginePrope
 
 // The job's options for the print system: the dialog's printer options, the paper, the sides,
 // the orientation and the copies.
-int JobOptions(QPrinter& printer, cups_option_t** options) {
-  int count = 0;
+std::vector<std::pair<QByteArray, QByteArray>> JobOptions(QPrinter& printer) {
+  std::vector<std::pair<QByteArray, QByteArray>> options;
   const QStringList pairs = printer.printEngine()->property(kCupsOptionsProperty).toStringList();
-  for (qsizetype k = 0; k + 1 < pairs.size(); k += 2) {
-    count = cupsAddOption(pairs[k].toUtf8().constData(), pairs[k + 1].toUtf8().constData(), count, options);
-  }
+  for (qsizetype k = 0; k + 1 < pairs.size(); k += 2) options.emplace_back(pairs[k].toUtf8(), pairs[k + 1].toUtf8());
   const QPageLayout layout = printer.pageLayout();
   const QString media = layout.pageSize().key();
-  if (!media.isEmpty()) count = cupsAddOption("media", media.toUtf8().constData(), count, options);
-  if (layout.orientation() == QPageLayout::Landscape) count = cupsAddOption("landscape", "true", count, options);
+  if (!media.isEmpty()) options.emplace_back("media", media.toUtf8());
+  if (layout.orientation() == QPageLayout::Landscape) options.emplace_back("landscape", "true");
   switch (printer.duplex()) {
-    case QPrinter::DuplexLongSide: count = cupsAddOption("sides", "two-sided-long-edge", count, options); break;
-    case QPrinter::DuplexShortSide: count = cupsAddOption("sides", "two-sided-short-edge", count, options); break;
-    case QPrinter::DuplexNone: count = cupsAddOption("sides", "one-sided", count, options); break;
+    case QPrinter::DuplexLongSide: options.emplace_back("sides", "two-sided-long-edge"); break;
+    case QPrinter::DuplexShortSide: options.emplace_back("sides", "two-sided-short-edge"); break;
+    case QPrinter::DuplexNone: options.emplace_back("sides", "one-sided"); break;
     default: break;
   }
-  const QByteArray copies = QByteArray::number(std::max(1, printer.copyCount()));
-  return cupsAddOption("copies", copies.constData(), count, options);
+  options.emplace_back("copies", QByteArray::number(std::max(1, printer.copyCount())));
+  return options;
 }
 
 }  // namespace
 
 PrintSpool::PrintSpool(QPrinter& printer) : chosen(printer), target(&printer) {
   if (printer.outputFormat() != QPrinter::NativeFormat || !folder.isValid()) return;
-  spool = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  // Made on no printer of the print system, so that making it asks the print server nothing.
+  spool = std::make_unique<QPrinter>(QPrinterInfo(), QPrinter::HighResolution);
   spool->setOutputFormat(QPrinter::PdfFormat);
   spool->setOutputFileName(folder.filePath(QStringLiteral("job.pdf")));
   spool->setResolution(printer.resolution());
@@ -77,15 +79,15 @@ bool CPrinterDC::EndDoc(QString* reason) {
 
 bool CPrinterDC::Submit(QString* reason) {
   // A printer's instance ("name/instance") prints on the printer of that name.
-  const QByteArray destination = chosen.printerName().section(u'/', 0, 0).toLocal8Bit();
-  cups_option_t* options = nullptr;
-  const int count = JobOptions(chosen, &options);
-  const int job = cupsPrintFile(destination.constData(), spool->outputFileName().toLocal8Bit().constData(),
-                                chosen.docName().toLocal8Bit().constData(), count, options);
-  cupsFreeOptions(count, options);
-  if (job > 0) return true;
-  *reason = QString::fromLocal8Bit(cupsLastErrorString());
-  return false;
+  const std::optional<QString> refused =
+      print_server::Submit({chosen.printerName().section(u'/', 0, 0).toLocal8Bit(), spool->outputFileName().toLocal8Bit(),
+                            chosen.docName().toLocal8Bit(), JobOptions(chosen)});
+  if (!refused) {
+    *reason = print_server::NotAnswering();
+    return false;
+  }
+  *reason = *refused;
+  return refused->isEmpty();
 }
 
 void CPrinterDC::AbortDoc() {

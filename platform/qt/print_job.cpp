@@ -71,6 +71,13 @@ class MainWindowDisabled {
 // Between the steps of a job: the messages that came meanwhile, including a Cancel.
 void HandleWaitingMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+// The printer as its messages name it: the print system's name, or the file printed to.
+QString PrinterNamed(const QPrinter& printer) {
+  if (!printer.printerName().isEmpty()) return printer.printerName();
+  if (!printer.outputFileName().isEmpty()) return printer.outputFileName();
+  return QStringLiteral("the print system's default printer");
+}
+
 QString DocumentTitle(const CView& view) {
   const CDocument* document = view.GetDocument();
   return document != nullptr ? TextFromBytes(document->GetTitle()) : QString();
@@ -95,15 +102,18 @@ void CView::OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
   if (pInfo == nullptr) return FALSE;
   if ((pInfo->m_bPreview || pInfo->m_bDirect) && printing::PrinterReady()) return TRUE;
+  // Printing from the command line never asks: no one may be there to answer.
+  if (printing::PrintingFromCommandLine()) return FALSE;
   return printing::RunPrintDialog(false) ? TRUE : FALSE;
 }
 
 void CView::OnFilePrint() {
   CPrintInfo info;
   info.m_bDirect = GetRunningCommand() == ID_FILE_PRINT_DIRECT ? TRUE : FALSE;
+  if (!printing::ReachPrintServer()) return;
   if (!OnPreparePrinting(&info)) {
     if (printing::PrintingFromCommandLine()) {
-      printing::ReportPrintFailure(TranslatedText("Framework", "No printer was chosen; nothing was printed."));
+      printing::ReportPrintFailure(TranslatedText("Framework", "There is no default printer; nothing was printed."));
     }
     return;
   }
@@ -119,9 +129,7 @@ void CView::OnFilePrint() {
   CPrinterDC dc(printer);
   if (!dc.Started()) {
     delete status.data();
-    printing::ReportPrintFailure(TranslatedText("Framework", "The print job could not be started on %1.")
-                                     .arg(printer.printerName().isEmpty() ? printer.outputFileName()
-                                                                          : printer.printerName()));
+    printing::ReportPrintFailure(TranslatedText("Framework", "The print job could not be started on %1.").arg(PrinterNamed(printer)));
     return;
   }
   OnBeginPrinting(&dc, &info);

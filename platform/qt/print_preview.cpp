@@ -247,7 +247,10 @@ void PrintPreview::Step(int pages) {
 
 void PrintPreview::ToggleTwoPages() {
   m_info.m_nNumPreviewPages = m_info.m_nNumPreviewPages == 2 ? 1 : 2;
-  if (CWinApp* app = AfxGetApp()) app->m_nNumPreviewPages = m_info.m_nNumPreviewPages;
+  if (CWinApp* app = AfxGetApp()) {  // kept at once: an end that skips the exit's write loses nothing
+    app->m_nNumPreviewPages = m_info.m_nNumPreviewPages;
+    app->WriteProfileInt("Settings", "PreviewPages", static_cast<int>(m_info.m_nNumPreviewPages));
+  }
   Refresh();
 }
 
@@ -264,6 +267,6 @@ void CView::OnFilePrintPreview() {
   info.m_bPreview = TRUE;
   const CWinApp* app = AfxGetApp();
   info.m_nNumPreviewPages = app != nullptr && app->m_nNumPreviewPages == 2 ? 2 : 1;
-  if (!OnPreparePrinting(&info)) return;
+  if (!printing::ReachPrintServer() || !OnPreparePrinting(&info)) return;
   OpenPreview() = new PrintPreview(*this, *GetWindow()->widget, info, PrintableDots(printing::RunPrinter()));
 }

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include <QPrintDialog>
-#include <QPrinterInfo>
 
+#include "platform/qt/print_server_p.h"
 #include "platform/qt/text_p.h"
 #include "platform/qt/window_p.h"
 #include "platform/winapp.h"
@@ -15,6 +15,7 @@ namespace {
 
 struct RunPrinterState {
   std::unique_ptr<QPrinter> printer;
+  print_server::Destinations destinations;  // as the print server last answered
   bool chosen = false;  // by Print Setup, the print dialog or the command line
   bool commandLine = false;
   bool printed = false;
@@ -35,7 +36,7 @@ QPrinter& RunPrinter() {
   if (state.printer == nullptr) state.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   // Until a printer is chosen, each job goes to the print system's default of the moment.
   if (!state.chosen) {
-    const QString name = QPrinterInfo::defaultPrinterName();
+    const QString& name = state.destinations.defaultName;
     if (state.printer->printerName() != name) state.printer->setPrinterName(name);
   }
   return *state.printer;
@@ -58,10 +59,24 @@ void ForgetPrinterChoice() {
   state.chosen = false;
 }
 
-bool UsePrinterNamed(const QString& name) {
-  if (QPrinterInfo::printerInfo(name).isNull()) return false;
-  ChosenPrinter().setPrinterName(name);
+bool ReachPrintServer() {
+  const std::optional<print_server::Destinations> destinations = print_server::AskDestinations();
+  if (!destinations) {
+    ReportPrintFailure(print_server::NotAnswering() + QStringLiteral(" Nothing was printed."));
+    return false;
+  }
+  State().destinations = *destinations;
   return true;
+}
+
+bool UsePrinterNamed(const QString& name) {
+  // The print system's names are the same in any case.
+  for (const QString& known : State().destinations.names) {
+    if (known.compare(name, Qt::CaseInsensitive) != 0) continue;
+    ChosenPrinter().setPrinterName(known);
+    return true;
+  }
+  return false;
 }
 
 QWidget* PrintingOwner() {
@@ -116,4 +131,6 @@ std::optional<int> CommandLinePrintExitCode() {
 
 }  // namespace printing
 
-void CWinApp::OnFilePrintSetup() { printing::RunPrintDialog(true); }
+void CWinApp::OnFilePrintSetup() {
+  if (printing::ReachPrintServer()) printing::RunPrintDialog(true);
+}

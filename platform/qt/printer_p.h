@@ -9,6 +9,11 @@
 
 namespace printing {
 
+// Asks the print server for its printers, within a bound: every use of the printers below waits
+// for this first, so that nothing on the UI thread asks a server that has stopped answering.
+// False, said as a failure of the job, when it did not answer.
+bool ReachPrintServer();
+
 // The run's printer: the default printer until Print Setup, the print dialog or the command
 // line chooses another, which then serves every later job of this run.
 QPrinter& RunPrinter();
@@ -19,7 +24,7 @@ void ForgetPrinterChoice();
 // Whether the run's printer can take a job without asking: a chosen printer or file, or a
 // default printer of the print system.
 bool PrinterReady();
-// Chooses the print system's printer of that name; false when there is none.
+// Chooses the print system's printer of that name, in any case; false when there is none.
 bool UsePrinterNamed(const QString& name);
 // The platform's print dialog on the run's printer, as the print dialog or as printer set-up;
 // false when it is cancelled.

@@ -11,7 +11,9 @@
 #include <QApplication>
 
 #include "platform/qt/close_signals_p.h"
+#include "platform/qt/command_line_p.h"
 #include "platform/qt/display_check_p.h"
+#include "platform/qt/print_server_p.h"
 #include "platform/qt/printer_p.h"
 #include "platform/qt/sound_worker_p.h"
 #include "platform/translate.h"
@@ -31,6 +33,11 @@ void EndWithinBound(int status) {
     std::fflush(nullptr);
     std::_Exit(status);
   }).detach();
+}
+
+[[noreturn]] void EndAtOnce(int status) {
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
 
 }  // namespace
@@ -54,6 +61,7 @@ int AfxWinMain(int argc, char** argv) {
   }
   if (!display.platform.empty()) setenv("QT_QPA_PLATFORM", display.platform.c_str(), 1);
   QApplication qtApp(argc, argv);
+  KeepCommandLineBytes(&argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // the main frame's close ends the loop
   CloseOnTerminationSignals();
   const QString catalogues = QCoreApplication::applicationDirPath() + u'/' + QUICKSPY_TRANSLATIONS_FROM_PROGRAM;
@@ -62,15 +70,15 @@ int AfxWinMain(int argc, char** argv) {
   if (!app->InitInstance()) {
     app->CloseAllDocuments();
     app->ExitInstance();
-    return printing::CommandLinePrintExitCode().value_or(1);
+    const int status = printing::CommandLinePrintExitCode().value_or(1);
+    if (print_server::CallsRunning()) EndAtOnce(status);
+    return status;
   }
   const int status = app->Run();
   // A sound thread stuck on a server that stopped answering would hold up the audio service's
-  // own clean-up for ever: the settings are written by now, so the process ends at once.
-  if (!StopSoundThreads(kSoundStopBoundMs)) {
-    std::fflush(nullptr);
-    std::_Exit(status);
-  }
+  // own clean-up for ever, and a print server's call its thread's: the settings are written by
+  // now, so the process ends at once.
+  if (!StopSoundThreads(kSoundStopBoundMs) || print_server::CallsRunning()) EndAtOnce(status);
   EndWithinBound(status);
   return status;
 }

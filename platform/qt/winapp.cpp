@@ -3,11 +3,14 @@
 #include "platform/winapp.h"
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QStringList>
 
 #include "platform/document.h"
+#include "platform/qt/command_line_p.h"
 #include "platform/qt/file_dialog_p.h"
 #include "platform/qt/printer_p.h"
 #include "platform/qt/text_p.h"
@@ -17,6 +20,8 @@
 namespace {
 
 CWinApp* g_pApp = nullptr;
+const int* g_pArgc = nullptr;
+char** g_argv = nullptr;
 
 constexpr UINT kAppNameString = 57344;
 
@@ -31,7 +36,23 @@ bool IsFlag(const QString& argument) {
   return argument.startsWith(u'-') || (argument.startsWith(u'/') && known.contains(argument.mid(1).toLower()));
 }
 
+// The arguments after the program's name, as bytes.
+std::vector<std::string> ArgumentBytes() {
+  std::vector<std::string> arguments;
+  if (g_argv != nullptr) {
+    for (int i = 1; i < *g_pArgc; ++i) arguments.emplace_back(g_argv[i] != nullptr ? g_argv[i] : "");
+  } else if (QCoreApplication::instance() != nullptr) {
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) arguments.push_back(BytesFromText(argument).toStdString());
+  }
+  return arguments;
+}
+
 }  // namespace
+
+void KeepCommandLineBytes(const int* argc, char** argv) {
+  g_pArgc = argc;
+  g_argv = argv;
+}
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 ON_COMMAND(ID_APP_EXIT, OnAppExit)
@@ -73,12 +94,10 @@ void CWinApp::CloseAllDocuments() {
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
-  const QStringList arguments =
-      QCoreApplication::instance() != nullptr ? QCoreApplication::arguments().mid(1) : QStringList();
-  for (qsizetype i = 0; i < arguments.size(); ++i) {
-    const QString& argument = arguments[i];
+  for (const std::string& bytes : ArgumentBytes()) {
+    const QString argument = TextFromBytes(bytes.c_str());
     if (!IsFlag(argument)) {
-      const CString text = CStringFromText(argument);
+      const CString text(bytes);  // a file's name is its bytes, whatever their encoding
       if (rCmdInfo.m_strFileName.IsEmpty()) {
         rCmdInfo.m_strFileName = text;
       } else if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo) {
@@ -120,8 +139,13 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
     case CCommandLineInfo::FilePrintTo:
       PrintFromCommandLine(rCmdInfo);
       return FALSE;
+    case CCommandLineInfo::FileDDE:
+    case CCommandLineInfo::AppRegister:
     case CCommandLineInfo::AppUnregister:
-      return FALSE;
+      // Start-up ends for want of a main window: said, so that the status 1 is not a mystery.
+      std::cerr << m_pszAppName << ": the registration and shell flags (/dde, /regserver, /unregister) have nothing "
+                                   "to do on this system; nothing was done.\n";
+      return rCmdInfo.m_nShellCommand == CCommandLineInfo::AppUnregister ? FALSE : TRUE;
     default:  // nothing to carry out here; start-up ends for want of a main window
       return TRUE;
   }
@@ -131,6 +155,11 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
 void CWinApp::PrintFromCommandLine(const CCommandLineInfo& rCmdInfo) {
   printing::BeginCommandLinePrint();
   m_nCmdShow = SW_HIDE;
+  if (rCmdInfo.m_strFileName.IsEmpty()) {
+    printing::ReportPrintFailure(QStringLiteral("No file to print was named; nothing was printed."));
+    return;
+  }
+  if (!printing::ReachPrintServer()) return;
   if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo &&
       !printing::UsePrinterNamed(TextFromBytes(rCmdInfo.m_strPrinterName))) {
     printing::ReportPrintFailure(TranslatedText("Framework", "There is no printer named \"%1\"; nothing was printed.")

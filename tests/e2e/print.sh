@@ -2,7 +2,7 @@
 # Prints as a player or a script would, on a private X display and a private print server whose
 # default printer is a PDF queue:
 #   print.sh CASE SCRATCH_DIR GAME PROBE PAGE_PROBE
-# with CASE one of: command_line, ctrl_p, preview, no_server.
+# with CASE one of: command_line, ctrl_p, preview, no_server, server_stops.
 case_name=$1
 E2E_DIR=$2
 E2E_GAME=$3
@@ -12,11 +12,12 @@ source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/print_server.sh"
 trap 'exit 143' TERM INT
 
-# Runs the game with the arguments, without sound, for at most 60 seconds; sets run_status and
-# run_errors (its standard error).
+# Runs the game with the arguments in the scratch folder, without sound, for at most run_limit
+# seconds (60 unless set: a run that is to end by itself within a bound gets that bound); sets
+# run_status (124 when it was stopped) and run_errors (its standard error).
 run_game() {
   local status=0
-  PULSE_SERVER=unix:$E2E_DIR/no-sound-server QT_QPA_PLATFORM=xcb timeout 60 "$E2E_GAME" "$@" \
+  (cd "$E2E_DIR" && PULSE_SERVER=unix:$E2E_DIR/no-sound-server QT_QPA_PLATFORM=xcb timeout "${run_limit:-60}" "$E2E_GAME" "$@") \
     >"$E2E_DIR/run.out" 2>"$E2E_DIR/run.err" || status=$?
   run_status=$status
   run_errors=$(cat "$E2E_DIR/run.err")
@@ -86,6 +87,29 @@ case_command_line() {
   cupsaccept "$print_queue"
   wait_for_printed 5 2
   ((${#print_files[@]} == 2)) || fail "the failed runs printed: ${print_files[*]}"
+
+  # A name that is not UTF-8 is the file's own bytes; a name holding markup is shown as it is in
+  # the printing status window (an image tag naming a FIFO waited for a writer for ever).
+  local odd=$'\xff\xfe.qsp' markup='<img src=pipe>.qsp'
+  : >"$E2E_DIR/$odd"
+  : >"$E2E_DIR/$markup"
+  mkfifo "$E2E_DIR/pipe"
+  run_limit=20 run_game -p "$odd"
+  ((run_status == 0)) || fail "-p of a name that is not UTF-8 ended with status $run_status: $run_errors"
+  run_limit=20 run_game -p "$markup"
+  ((run_status == 0)) || fail "-p of a name holding markup ended with status $run_status: $run_errors"
+  wait_for_printed 30 4 || fail "the odd names printed ${#print_files[@]} pages in all, not 4"
+
+  # No printer at all, and no print server at all: -p never asks; it ends with the reason.
+  lpadmin -x "$print_queue"
+  run_limit=20 run_game -p "$file"
+  ((run_status == 1)) || fail "-p with no printer ended with status $run_status (124: it waited): $run_errors"
+  [[ $run_errors == *"no default printer"* ]] || fail "-p with no printer said: '$run_errors'"
+  CUPS_SERVER=$E2E_DIR/no-print-server.sock run_limit=20 run_game -p "$file"
+  ((run_status == 1)) || fail "-p with no print server ended with status $run_status: $run_errors"
+  [[ $run_errors == *"no default printer"* ]] || fail "-p with no print server said: '$run_errors'"
+  run_limit=20 run_game -p
+  ((run_status == 1)) && [[ $run_errors == *"No file to print"* ]] || fail "-p with no file: status $run_status, '$run_errors'"
 }
 
 # After a game, Ctrl+P and the print dialog's default button print one page on the PDF queue, with
@@ -139,6 +163,33 @@ case_no_server() {
   local written
   written=$(find "$E2E_DIR" -name '*.pdf' -newer "$E2E_DIR/game.log" 2>/dev/null)
   [[ -z $written ]] || fail "Cancel printed to a file: $written"
+}
+
+# A print server that stops answering (stopped by its process id) holds nothing up: -p ends with
+# the reason and status 1, Ctrl+P tells so in a box while the game goes on, and SIGTERM ends the
+# game while it waits, with its settings written.
+case_server_stops() {
+  local file=$E2E_DIR/empty.qsp
+  : >"$file"
+  kill -STOP "$print_pid"
+  run_limit=20 run_game -p "$file"
+  ((run_status == 1)) || fail "-p with a stopped print server ended with status $run_status (124: it waited): $run_errors"
+  [[ $run_errors == *"did not answer"* ]] || fail "-p with a stopped print server said: '$run_errors'"
+
+  start_game "$file"
+  play_to_game_over
+  press_ctrl_p
+  wait_for_dialog Quickspy
+  xdotool key Return
+  wait_until 10 dialog_gone Quickspy || fail "the box about the print server did not close"
+  wait_for_screen gameover 10 || fail "the game-over screen did not come back"
+  press_ctrl_p
+  sleep 1
+  kill -TERM "$game_pid"
+  wait_until 10 eval '! kill -0 "$game_pid" 2>/dev/null' || fail "SIGTERM did not end the game while it waited for the print server"
+  grep -qF "File1=$file" "$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Quickspy.ini" ||
+    fail "the recent file is not in the profile: $(cat "$XDG_CONFIG_HOME"/*/Quickspy.ini 2>&1)"
+  kill -CONT "$print_pid"
 }
 
 [[ $(type -t "case_$case_name") == function ]] || { echo "unknown case: $case_name" >&2; exit 2; }

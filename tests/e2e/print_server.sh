@@ -88,6 +88,7 @@ CONF
 stop_print_server() {
   if [[ -n $print_pid ]]; then
     kill "$print_pid" 2>/dev/null || true
+    kill -CONT "$print_pid" 2>/dev/null || true  # a stopped daemon takes the signal once it goes on
     wait "$print_pid" 2>/dev/null || true
     print_pid=
   fi

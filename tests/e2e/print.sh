@@ -14,10 +14,10 @@ trap 'exit 143' TERM INT
 
 # Runs the game with the arguments in the scratch folder, without sound, for at most run_limit
 # seconds (60 unless set: a run that is to end by itself within a bound gets that bound); sets
-# run_status (124 when it was stopped) and run_errors (its standard error).
+# run_status (124 or 137 when it was stopped) and run_errors (its standard error).
 run_game() {
   local status=0
-  (cd "$E2E_DIR" && PULSE_SERVER=unix:$E2E_DIR/no-sound-server QT_QPA_PLATFORM=xcb timeout "${run_limit:-60}" "$E2E_GAME" "$@") \
+  (cd "$E2E_DIR" && PULSE_SERVER=unix:$E2E_DIR/no-sound-server QT_QPA_PLATFORM=xcb timeout -k 5 "${run_limit:-60}" "$E2E_GAME" "$@") \
     >"$E2E_DIR/run.out" 2>"$E2E_DIR/run.err" || status=$?
   run_status=$status
   run_errors=$(cat "$E2E_DIR/run.err")
@@ -93,6 +93,7 @@ case_command_line() {
   local odd=$'\xff\xfe.qsp' markup='<img src=pipe>.qsp'
   : >"$E2E_DIR/$odd"
   : >"$E2E_DIR/$markup"
+  rm -f "$E2E_DIR/pipe"
   mkfifo "$E2E_DIR/pipe"
   run_limit=20 run_game -p "$odd"
   ((run_status == 0)) || fail "-p of a name that is not UTF-8 ended with status $run_status: $run_errors"

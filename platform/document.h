@@ -58,6 +58,7 @@ class CDocument : public CCmdTarget {
   friend class CFrameWnd;
   CString m_strTitle;
   CString m_strPathName;
+  CString m_strReplacing;  // the path whose file the user agreed to replace, while it is saved
   CView* m_pView = nullptr;
 };
 

@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "platform/frame.h"
 #include "platform/qt/file_dialog_p.h"
 #include "platform/qt/full_path_p.h"
+#include "platform/qt/replace_file_p.h"
 #include "platform/view.h"
 #include "platform/winapp.h"
 #include "platform/translate.h"
@@ -38,17 +40,10 @@ bool CanReadRegularFile(const char* lpszPath) {
   return regular;
 }
 
-// The regular file at the path, made or emptied, open for writing; -1 when there is none. A
-// path that names something other than a regular file is left alone.
-int OpenRegularFileForWriting(const char* lpszPath) {
-  struct stat status {};
-  if (::stat(lpszPath, &status) == 0 && !S_ISREG(status.st_mode)) return -1;
-  const int file = ::open(lpszPath, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (file >= 0 && !IsRegularFile(file)) {  // put in its place meanwhile
-    ::close(file);
-    return -1;
-  }
-  return file;
+// A new file at the path, made only if nothing stands there (not even a link: O_EXCL follows none), open for
+// writing; -1 when it cannot be made.
+int CreateNewFile(const char* lpszPath) {
+  return ::open(lpszPath, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
 }
 
 }  // namespace
@@ -88,14 +83,21 @@ BOOL CDocument::OnOpenDocument(const char* lpszPathName) {
 }
 
 BOOL CDocument::OnSaveDocument(const char* lpszPathName) {
-  const int file = OpenRegularFileForWriting(lpszPathName);
-  if (file < 0) {
+  // Only the file the user agreed to replace is replaced, by an empty one with its mode, through a
+  // new file beside it renamed over it: a link put in its place meanwhile is replaced, never
+  // written through. Anything but a regular file is left alone. Any other name is made new.
+  struct stat status {};
+  const bool replace = m_strReplacing == CString(lpszPathName) && ::stat(lpszPathName, &status) == 0;
+  const int file = replace ? -1 : CreateNewFile(lpszPathName);
+  const bool written = replace ? S_ISREG(status.st_mode) && ReplaceFile(lpszPathName, std::string(), status.st_mode & 07777) == 0
+                               : file >= 0;
+  if (!written) {
     ReportFileFailure(AfxTranslate("Framework", "Cannot write file "), lpszPathName);
     return FALSE;
   }
   CArchive archive(true);
   Serialize(archive);
-  if (::close(file) != 0) {
+  if (file >= 0 && ::close(file) != 0) {
     std::error_code error;
     std::filesystem::remove(lpszPathName, error);
     ReportFileFailure(AfxTranslate("Framework", "Cannot write file "), lpszPathName);
@@ -111,6 +113,10 @@ void CDocument::UpdateAllViews(CView* pSender) {
 }
 
 void CDocument::OnFileSave() {
-  const std::optional<CString> path = PromptSaveFileName(m_strPathName.IsEmpty() ? m_strTitle : m_strPathName);
-  if (path && OnSaveDocument(*path)) SetPathName(*path);
+  const std::optional<SaveChoice> choice = PromptSaveFileName(m_strPathName.IsEmpty() ? m_strTitle : m_strPathName);
+  if (!choice) return;
+  m_strReplacing = choice->replaces ? choice->path : CString();
+  const BOOL saved = OnSaveDocument(choice->path);
+  m_strReplacing.Empty();
+  if (saved) SetPathName(choice->path);
 }

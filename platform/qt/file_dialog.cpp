@@ -2,6 +2,9 @@
 // which lists every file, those without a dot in their names too.
 #include "platform/qt/file_dialog_p.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QPointer>
@@ -21,7 +24,10 @@ void ListEveryFile(QFileDialog& dialog) {
   everyFile();
 }
 
-std::optional<CString> RunFileDialog(const QString& title, QFileDialog::AcceptMode mode, const QString& offered) {
+// The file chosen; with `existed`, whether something stood at its name at the moment the dialog
+// was accepted (after asking, for Save As, whether to replace it).
+std::optional<CString> RunFileDialog(const QString& title, QFileDialog::AcceptMode mode, const QString& offered,
+                                     bool* existed = nullptr) {
   // On the heap: a handler run inside the dialog's loop may destroy the owner, and the dialog with it.
   const QPointer<QFileDialog> dialog = new QFileDialog(MainWindowWidget(), title);
   dialog->setOption(QFileDialog::DontUseNativeDialog);  // the same dialog on every desktop
@@ -30,6 +36,12 @@ std::optional<CString> RunFileDialog(const QString& title, QFileDialog::AcceptMo
   dialog->setNameFilter(TranslatedText("Framework", "All Files (*.*)"));
   ListEveryFile(*dialog);
   if (!offered.isEmpty()) dialog->selectFile(offered);
+  if (existed != nullptr) {
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [existed](const QString& file) {
+      struct stat status {};
+      *existed = ::lstat(QFile::encodeName(file).constData(), &status) == 0;
+    });
+  }
   const bool accepted = RunModal(*dialog) == QDialog::Accepted;
   std::optional<CString> chosen;
   if (!dialog.isNull() && accepted && !dialog->selectedFiles().isEmpty()) {
@@ -45,7 +57,10 @@ std::optional<CString> PromptOpenFileName() {
   return RunFileDialog(TranslatedText("Framework", "Open"), QFileDialog::AcceptOpen, QString());
 }
 
-std::optional<CString> PromptSaveFileName(const char* lpszOffered) {
-  return RunFileDialog(TranslatedText("Framework", "Save As"), QFileDialog::AcceptSave,
-                       TextFromBytes(lpszOffered));
+std::optional<SaveChoice> PromptSaveFileName(const char* lpszOffered) {
+  bool existed = false;
+  const std::optional<CString> path =
+      RunFileDialog(TranslatedText("Framework", "Save As"), QFileDialog::AcceptSave, TextFromBytes(lpszOffered), &existed);
+  if (!path) return std::nullopt;
+  return SaveChoice{*path, existed};
 }

@@ -2,6 +2,8 @@
 // replaced whole through a new file beside it, so no reader ever sees half of it.
 #include "platform/qt/profile_file_p.h"
 
+#include "platform/qt/replace_file_p.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +12,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -21,12 +22,6 @@ namespace {
 constexpr off_t kMaxProfileBytes = 1 << 20;
 
 constexpr char kHex[] = "0123456789ABCDEF";
-
-// What mkostemp puts after the dot of a new file beside the profile: six letters or digits.
-constexpr std::size_t kTemporaryLetters = 6;
-
-// When this run started: a new file of ours older than that was left by a run that died writing.
-const std::time_t g_runStarted = std::time(nullptr);
 
 std::string Trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -166,50 +161,6 @@ std::optional<std::string> FileBytes(const std::string& path) {
   return ReadRegularFile(path, problem);
 }
 
-// Writes the text into a new file in the target's folder and renames it over the target.
-std::optional<std::string> ReplaceFile(const std::string& target, const std::string& text, mode_t mode) {
-  std::string temporary = target + ".XXXXXX";
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return SystemReason(target, "cannot write", errno);
-  std::size_t written = 0;
-  int error = 0;
-  while (written < text.size()) {
-    const ssize_t put = write(fd, text.data() + written, text.size() - written);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      error = errno;
-      break;
-    }
-    written += static_cast<std::size_t>(put);
-  }
-  if (error == 0 && fchmod(fd, mode) != 0) error = errno;
-  if (error == 0 && fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error == 0) return std::nullopt;
-  unlink(temporary.c_str());
-  return SystemReason(target, "cannot write", error);
-}
-
-// Removes the new files that a run killed while writing the profile left beside it: regular files
-// of this user named as ReplaceFile names them, last written before this run started.
-void RemoveStaleTemporaries(const std::string& target) {
-  const std::filesystem::path path(target);
-  const std::string prefix = path.filename().string() + '.';
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() != prefix.size() + kTemporaryLetters || !name.starts_with(prefix)) continue;
-    if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; })) {
-      continue;
-    }
-    struct stat info {};
-    if (lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) continue;
-    if (info.st_mtim.tv_sec < g_runStarted) unlink(entry.path().c_str());
-  }
-}
-
 }  // namespace
 
 std::string IniText(const IniSections& sections) {
@@ -334,7 +285,7 @@ std::optional<std::string> ProfileFile::Save() {
     std::filesystem::create_directories(std::filesystem::path(target).parent_path(), error);
     if (error) return SystemReason(m_path, "cannot write", error.value());
   }
-  if (std::optional<std::string> failure = ReplaceFile(target, text, mode)) return failure;
+  if (const int failure = ReplaceFile(target, text, mode); failure != 0) return SystemReason(target, "cannot write", failure);
   RemoveStaleTemporaries(target);
   m_textAsRead = text;
   m_bytesOnDisk = text;

@@ -241,6 +241,62 @@ class FileCommandsTest : public QObject {
     QCOMPARE(Content(path), replace ? QByteArray() : QByteArray("kept"));
   }
 
+  // Save As never writes through what was put at the name after the user chose it: a new name is
+  // made only if nothing stands there by then, and a file the user agreed to replace is replaced
+  // through a new file renamed over it, with its mode, so that a link swapped in stays unfollowed.
+  void saveWritesOnlyWhatWasChosen_data() {
+    QTest::addColumn<bool>("existed");
+    QTest::addColumn<QString>("swappedIn");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("new name, a link appears") << false << "link" << false;
+    QTest::newRow("new name, a file appears") << false << "file" << false;
+    QTest::newRow("replacing, a link is put in its place") << true << "link" << true;
+    QTest::newRow("replacing, nothing changes") << true << "" << true;
+  }
+  void saveWritesOnlyWhatWasChosen() {
+    QFETCH(bool, existed);
+    QFETCH(QString, swappedIn);
+    QFETCH(bool, saved);
+    const QString victim = MakeFile(m_files, QStringLiteral("victim"));
+    const QString path = m_files.filePath(QStringLiteral("chosen"));
+    if (existed) {
+      MakeFile(m_files, QStringLiteral("chosen"), "old");
+      QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    }
+    Program program(m_config);
+    QVERIFY(program.Start());
+    BoxAnswer failure;
+    WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+      BoxAnswer confirm;
+      if (existed) confirm.Arm(QMessageBox::Yes);
+      Type(dialog, path);
+      static_cast<QDialog&>(dialog).accept();
+      QFile::remove(path);  // what the user chose is gone, and in its place:
+      if (swappedIn == u"link") QVERIFY(QFile::link(victim, path));
+      if (swappedIn == u"file") MakeFile(m_files, QStringLiteral("chosen"), "another's");
+      if (swappedIn.isEmpty()) {
+        MakeFile(m_files, QStringLiteral("chosen"), "old");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+      }
+      if (!saved) failure.Arm();
+    });
+    program.Command(ID_FILE_SAVE);
+    QCOMPARE(Content(victim), QByteArray("kept"));
+    QCOMPARE(program.Path() == path, saved);
+    if (!saved) {
+      QVERIFY2(failure.text.startsWith(QStringLiteral("Cannot write file")), qPrintable(failure.text));
+      QCOMPARE(Content(path), swappedIn == u"file" ? QByteArray("another's") : QByteArray("kept"));
+      return;
+    }
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(Content(path), QByteArray());
+    if (swappedIn.isEmpty()) {
+      QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser),
+               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    }
+    QCOMPARE(m_files.entryList(QDir::Files | QDir::System), QStringList({"chosen", "victim"}));  // no new file beside it
+  }
+
   // The Open dialog's one filter reads "All Files (*.*)" and lists names without a dot as well.
   void openListsEveryFile() {
     MakeFile(m_files, QStringLiteral("README"));

@@ -14,6 +14,7 @@
 
 #include "platform/qt/print_server_p.h"
 #include "platform/qt/surface_p.h"
+#include "platform/qt/text_p.h"
 
 namespace {
 
@@ -83,7 +84,9 @@ bool CPrinterDC::Submit(QString* reason) {
       print_server::Submit({chosen.printerName().section(u'/', 0, 0).toLocal8Bit(), spool->outputFileName().toLocal8Bit(),
                             chosen.docName().toLocal8Bit(), JobOptions(chosen)});
   if (!refused) {
-    *reason = print_server::NotAnswering();
+    *reason = TranslatedText("Framework", "the print server %1 did not answer within %2 seconds")
+                  .arg(print_server::ServerName())
+                  .arg(print_server::kAnswerBoundMs / 1000);
     return false;
   }
   *reason = *refused;

@@ -75,7 +75,7 @@ void HandleWaitingMessages() { QCoreApplication::processEvents(QEventLoop::AllEv
 QString PrinterNamed(const QPrinter& printer) {
   if (!printer.printerName().isEmpty()) return printer.printerName();
   if (!printer.outputFileName().isEmpty()) return printer.outputFileName();
-  return QStringLiteral("the print system's default printer");
+  return TranslatedText("Framework", "the print system's default printer");
 }
 
 QString DocumentTitle(const CView& view) {

@@ -112,11 +112,7 @@ std::optional<QString> Submit(Job job) {
   return AskBounded<QString>([job = std::move(job)] { return Submitted(job); });
 }
 
-QString NotAnswering() {
-  return QStringLiteral("The print server %1 did not answer within %2 seconds.")
-      .arg(QString::fromLocal8Bit(cupsServer()))
-      .arg(kAnswerBoundMs / 1000);
-}
+QString ServerName() { return QString::fromLocal8Bit(cupsServer()); }
 
 bool CutWait() {
   if (!g_waiting) return false;

@@ -37,8 +37,8 @@ struct Job {
 // came within the bound.
 std::optional<QString> Submit(Job job);
 
-// The message for a server that did not answer, with the server's name.
-QString NotAnswering();
+// The print server's name for messages: its socket or host.
+QString ServerName();
 
 // Ends the wait for an answer at once, as if none came; false when nothing was waited for.
 bool CutWait();

@@ -62,7 +62,10 @@ void ForgetPrinterChoice() {
 bool ReachPrintServer() {
   const std::optional<print_server::Destinations> destinations = print_server::AskDestinations();
   if (!destinations) {
-    ReportPrintFailure(print_server::NotAnswering() + QStringLiteral(" Nothing was printed."));
+    ReportPrintFailure(TranslatedText("Framework", "The print server %1 is not reachable: it did not answer within %2 seconds; "
+                                                   "nothing was printed.")
+                           .arg(print_server::ServerName())
+                           .arg(print_server::kAnswerBoundMs / 1000));
     return false;
   }
   State().destinations = *destinations;

@@ -143,8 +143,10 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
     case CCommandLineInfo::AppRegister:
     case CCommandLineInfo::AppUnregister:
       // Start-up ends for want of a main window: said, so that the status 1 is not a mystery.
-      std::cerr << m_pszAppName << ": the registration and shell flags (/dde, /regserver, /unregister) have nothing "
-                                   "to do on this system; nothing was done.\n";
+      std::cerr << m_pszAppName << ": "
+                << AfxTranslate("Framework", "The registration and shell flags (/dde, /regserver, /unregister) have "
+                                             "nothing to do on this system; nothing was done.")
+                << '\n';
       return rCmdInfo.m_nShellCommand == CCommandLineInfo::AppUnregister ? FALSE : TRUE;
     default:  // nothing to carry out here; start-up ends for want of a main window
       return TRUE;
@@ -156,7 +158,7 @@ void CWinApp::PrintFromCommandLine(const CCommandLineInfo& rCmdInfo) {
   printing::BeginCommandLinePrint();
   m_nCmdShow = SW_HIDE;
   if (rCmdInfo.m_strFileName.IsEmpty()) {
-    printing::ReportPrintFailure(QStringLiteral("No file to print was named; nothing was printed."));
+    printing::ReportPrintFailure(TranslatedText("Framework", "No file to print was named; nothing was printed."));
     return;
   }
   if (!printing::ReachPrintServer()) return;

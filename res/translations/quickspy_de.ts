@@ -134,10 +134,6 @@
         <translation>Seite %1</translation>
     </message>
     <message>
-        <source>No printer was chosen; nothing was printed.</source>
-        <translation>Es wurde kein Drucker gewählt; nichts wurde gedruckt.</translation>
-    </message>
-    <message>
         <source>The print job could not be started on %1.</source>
         <translation>Der Druckauftrag ließ sich auf %1 nicht starten.</translation>
     </message>
@@ -172,6 +168,30 @@
     <message>
         <source>The file &quot;%1&quot; could not be opened; nothing was printed.</source>
         <translation>Die Datei „%1“ ließ sich nicht öffnen; nichts wurde gedruckt.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not answer within %2 seconds</source>
+        <translation>der Druckserver %1 hat nicht innerhalb von %2 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>the print system&apos;s default printer</source>
+        <translation>den Standarddrucker des Drucksystems</translation>
+    </message>
+    <message>
+        <source>There is no default printer; nothing was printed.</source>
+        <translation>Es gibt keinen Standarddrucker; nichts wurde gedruckt.</translation>
+    </message>
+    <message>
+        <source>The print server %1 is not reachable: it did not answer within %2 seconds; nothing was printed.</source>
+        <translation>Der Druckserver %1 ist nicht erreichbar: Er hat nicht innerhalb von %2 Sekunden geantwortet; nichts wurde gedruckt.</translation>
+    </message>
+    <message>
+        <source>The registration and shell flags (/dde, /regserver, /unregister) have nothing to do on this system; nothing was done.</source>
+        <translation>Die Registrierungs- und Shell-Schalter (/dde, /regserver, /unregister) haben auf diesem System nichts zu tun; nichts wurde getan.</translation>
+    </message>
+    <message>
+        <source>No file to print was named; nothing was printed.</source>
+        <translation>Es wurde keine zu druckende Datei genannt; nichts wurde gedruckt.</translation>
     </message>
 </context>
 <context>

@@ -134,10 +134,6 @@
         <translation>Página %1</translation>
     </message>
     <message>
-        <source>No printer was chosen; nothing was printed.</source>
-        <translation>No se eligió ninguna impresora; no se imprimió nada.</translation>
-    </message>
-    <message>
         <source>The print job could not be started on %1.</source>
         <translation>No se pudo iniciar la impresión en %1.</translation>
     </message>
@@ -172,6 +168,30 @@
     <message>
         <source>The file &quot;%1&quot; could not be opened; nothing was printed.</source>
         <translation>No se pudo abrir el archivo «%1»; no se imprimió nada.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not answer within %2 seconds</source>
+        <translation>el servidor de impresión %1 no respondió en %2 segundos</translation>
+    </message>
+    <message>
+        <source>the print system&apos;s default printer</source>
+        <translation>la impresora predeterminada del sistema de impresión</translation>
+    </message>
+    <message>
+        <source>There is no default printer; nothing was printed.</source>
+        <translation>No hay ninguna impresora predeterminada; no se imprimió nada.</translation>
+    </message>
+    <message>
+        <source>The print server %1 is not reachable: it did not answer within %2 seconds; nothing was printed.</source>
+        <translation>No se puede acceder al servidor de impresión %1: no respondió en %2 segundos; no se imprimió nada.</translation>
+    </message>
+    <message>
+        <source>The registration and shell flags (/dde, /regserver, /unregister) have nothing to do on this system; nothing was done.</source>
+        <translation>Las opciones de registro y del shell (/dde, /regserver, /unregister) no tienen nada que hacer en este sistema; no se hizo nada.</translation>
+    </message>
+    <message>
+        <source>No file to print was named; nothing was printed.</source>
+        <translation>No se indicó ningún archivo que imprimir; no se imprimió nada.</translation>
     </message>
 </context>
 <context>

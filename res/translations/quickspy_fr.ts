@@ -134,10 +134,6 @@
         <translation>Page %1</translation>
     </message>
     <message>
-        <source>No printer was chosen; nothing was printed.</source>
-        <translation>Aucune imprimante n&apos;a été choisie&#xa0;; rien n&apos;a été imprimé.</translation>
-    </message>
-    <message>
         <source>The print job could not be started on %1.</source>
         <translation>L&apos;impression n&apos;a pas pu démarrer sur %1.</translation>
     </message>
@@ -172,6 +168,30 @@
     <message>
         <source>The file &quot;%1&quot; could not be opened; nothing was printed.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être ouvert&#xa0;; rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <source>the print server %1 did not answer within %2 seconds</source>
+        <translation>le serveur d&apos;impression %1 n&apos;a pas répondu dans les %2 secondes</translation>
+    </message>
+    <message>
+        <source>the print system&apos;s default printer</source>
+        <translation>l&apos;imprimante par défaut du système d&apos;impression</translation>
+    </message>
+    <message>
+        <source>There is no default printer; nothing was printed.</source>
+        <translation>Il n&apos;y a pas d&apos;imprimante par défaut ; rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <source>The print server %1 is not reachable: it did not answer within %2 seconds; nothing was printed.</source>
+        <translation>Le serveur d&apos;impression %1 est injoignable : il n&apos;a pas répondu dans les %2 secondes ; rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <source>The registration and shell flags (/dde, /regserver, /unregister) have nothing to do on this system; nothing was done.</source>
+        <translation>Les options d&apos;enregistrement et du shell (/dde, /regserver, /unregister) n&apos;ont rien à faire sur ce système ; rien n&apos;a été fait.</translation>
+    </message>
+    <message>
+        <source>No file to print was named; nothing was printed.</source>
+        <translation>Aucun fichier à imprimer n&apos;a été nommé ; rien n&apos;a été imprimé.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@ if [[ ${1:-test} == test || $1 == latency ]]; then
     pulseaudio pulseaudio-utils                    # a sound server and parec for the audio tests
     xvfb openbox xdotool x11-utils                 # the real game on an X server, driven as a player would
     weston                                         # and as a Wayland client, in weston nested on that server
+    dbus-daemon at-spi2-core python3-pyatspi       # a private accessibility bus and a reader of its tree
   )
 fi
 if [[ ${1:-test} == test ]]; then

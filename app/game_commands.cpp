@@ -45,6 +45,18 @@ bool GameCommand::IsAvailable(const game::GameSession& game) const {
   return false;
 }
 
+std::optional<bool> GameCommand::IsInForce(const game::GameSession& game) const {
+  switch (kind) {
+    case Color:
+      return game.m_nDifficulty == difficulty && game.m_nDotColor == color;
+    case Difficulty:
+      return game.m_nDifficulty == difficulty;
+    case Print:
+      break;
+  }
+  return std::nullopt;
+}
+
 game::Plan GameCommand::Run(game::GameSession& game) const {
   switch (kind) {
     case Color:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/plan.h"
 #include "game/session.h"
@@ -17,6 +18,8 @@ struct GameCommand {
   std::int32_t color;       // the colour index chosen
 
   bool IsAvailable(const game::GameSession& game) const;
+  // For a colour or difficulty, whether it is the choice in force; none for printing.
+  std::optional<bool> IsInForce(const game::GameSession& game) const;
   // The colour or difficulty chosen, as the session's event; printing is the framework's own.
   game::Plan Run(game::GameSession& game) const;
 };

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <variant>
 
 #include "app/game_commands.h"
@@ -131,4 +132,8 @@ void CSpotletView::OnGameCommand(UINT nID) {
 
 void CSpotletView::OnUpdateGameCommand(CCmdUI* pCmdUI) {
   pCmdUI->Enable(IsGameCommandAvailable(m_game, pCmdUI->m_nID));
+  const GameCommand* command = FindGameCommand(pCmdUI->m_nID);
+  if (const std::optional<bool> inForce = command != nullptr ? command->IsInForce(m_game) : std::nullopt) {
+    pCmdUI->SetInForce(*inForce);
+  }
 }

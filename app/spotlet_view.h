@@ -36,7 +36,7 @@ class CSpotletView : public CView {
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   // The colour and difficulty commands, and the availability of those and of print and preview,
-  // as the command table (app/game_commands.h) gives them.
+  // as the command table (app/game_commands.h) gives them, and the colour and difficulty in force.
   afx_msg void OnGameCommand(UINT nID);
   afx_msg void OnUpdateGameCommand(CCmdUI* pCmdUI);
 

@@ -124,10 +124,14 @@ class CCmdUI {
     m_bEnabled = bOn;
     m_bEnableChanged = TRUE;
   }
+  // Marks the item as the choice in force among its fellows: assistive technology reads it as
+  // checked. No check mark is drawn (the program shows the choice in force unavailable).
+  virtual void SetInForce(BOOL bInForce) { m_bInForce = bInForce; }
 
   UINT m_nID;
   BOOL m_bEnabled = FALSE;
   BOOL m_bEnableChanged = FALSE;
+  BOOL m_bInForce = FALSE;
 };
 
 // Marks a message handler in a class declaration.

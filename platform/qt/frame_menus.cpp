@@ -7,6 +7,7 @@
 #include <QEvent>
 
 #include "platform/frame.h"
+#include "platform/qt/menu_item_accessible_p.h"
 #include "platform/qt/text_p.h"
 #include "platform/qt/window_p.h"
 
@@ -25,6 +26,7 @@ bool IsRecentFileCommand(UINT nID) { return nID >= ID_FILE_MRU_FILE1 && nID <= I
 QAction* AddItem(QMenu& menu, UINT nID, const QString& text, QAction* before) {
   auto* action = new QAction(text, &menu);
   action->setData(nID);
+  MarkFrameMenuItem(*action);
   menu.insertAction(before, action);
   return action;
 }
@@ -51,6 +53,11 @@ MenuItemCmdUI::MenuItemCmdUI(QMenu& menu, QAction& action)
 void MenuItemCmdUI::Enable(BOOL bOn) {
   CCmdUI::Enable(bOn);
   m_action.setEnabled(bOn != FALSE);
+}
+
+void MenuItemCmdUI::SetInForce(BOOL bInForce) {
+  CCmdUI::SetInForce(bInForce);
+  SetMenuItemInForce(m_action, bInForce != FALSE);
 }
 
 void MenuItemCmdUI::ShowRecentFiles(const std::vector<CString>& paths) {

@@ -22,6 +22,7 @@ class MenuItemCmdUI final : public CCmdUI {
  public:
   MenuItemCmdUI(QMenu& menu, QAction& action);
   void Enable(BOOL bOn = TRUE) override;
+  void SetInForce(BOOL bInForce) override;
   // Shows the recent-file entries from this item on: one numbered item per path with the ids
   // from this item's on, or this item alone, as it is, when there is none.
   void ShowRecentFiles(const std::vector<CString>& paths);

@@ -1,6 +1,8 @@
 // The real frame, view and application on the offscreen platform, played through the menus and
 // accelerators: every item's availability in every state as a popup shows it, Ctrl+N, the keys
 // that do nothing, and the About box open while a game goes on.
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -67,6 +69,22 @@ struct Program {
       if (!action->isSeparator()) items << action->text() + (action->isEnabled() ? "" : " (grayed)");
     }
     if (opened != nullptr) *opened = title->menu();
+    return items;
+  }
+  // Opens the popup and answers its items as assistive technology reads them: "name | key
+  // binding", with " (checked)" for the choice in force; separators left out.
+  QStringList ReadPopup(int index) const {
+    QMenu* popup = nullptr;
+    OpenPopup(index, &popup);
+    QStringList items;
+    if (popup == nullptr) return items;
+    for (QAction* action : popup->actions()) {
+      if (action->isSeparator()) continue;
+      QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action);
+      if (item == nullptr) return {"no interface for " + action->text()};
+      items << item->text(QAccessible::Name) + " | " + item->text(QAccessible::Accelerator) +
+                   (item->state().checked ? " (checked)" : "");
+    }
     return items;
   }
   void ClosePopups() const {
@@ -149,6 +167,26 @@ class MenuPlayTest : public QObject {
     QCOMPARE(program.OpenPopup(3), QStringList{"&About Quickspy..."});
     program.ClosePopups();
     QCOMPARE(program.Game().m_nState, state);  // looking at the menus changed nothing
+  }
+
+  // The items read by a screen reader: named without the tab and shortcut, which is the key
+  // binding instead; the colour and difficulty in force checked, and that follows a new choice.
+  void itemsAsAssistiveTechnologyReadsThem() {
+    Program program;
+    QVERIFY(program.shown);
+    QCOMPARE(program.ReadPopup(0), (QStringList{"Print... | Ctrl+P", "Print Preview | Alt+V", "Print Setup... | Alt+R",
+                                                "Recent File | ", "Exit | Alt+X"}));
+    QCOMPARE(program.ReadPopup(3), QStringList{"About Quickspy... | Alt+A"});
+    for (const bool hard : {false, true}) {
+      const QStringList colors = program.ReadPopup(1);
+      const QStringList difficulty = program.ReadPopup(2);
+      program.ClosePopups();
+      QCOMPARE(colors.filter("(checked)"), QStringList{hard ? "Light Blue (Hard) |  (checked)" : "Red (Normal) |  (checked)"});
+      QCOMPARE(difficulty.filter("(checked)"), QStringList{hard ? "Hard |  (checked)" : "Normal |  (checked)"});
+      if (hard) break;
+      QVERIFY(program.View().ExecuteCommand(ID_DIFFICULTY_HARD));
+      QVERIFY(program.View().ExecuteCommand(ID_COLOR_LIGHT_BLUE_HARD));
+    }
   }
 
   // Ctrl+N during a game ends it at once and records it; on the welcome screen it only paints

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The real game as a screen reader finds it, through a private accessibility bus on a private X
+# display:
+#   a11y.sh CASE SCRATCH_DIR GAME PROBE
+# with CASE one of: menus, screens.
+case_name=$1
+E2E_DIR=$2
+E2E_GAME=$3
+E2E_PROBE=$4
+source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/a11y_session.sh"
+trap 'exit 143' TERM INT
+
+# The tree's line of the menu item named $1: its states and key binding as the fields 4 and 5.
+menu_item_line() { grep -P "^\s*menu item\t\Q$1\E\t" <<<"$a11y_lines" | head -n1; }
+item_field() { menu_item_line "$1" | cut -f "$2"; }
+
+# The menu items are named as the player reads them, without the tab and shortcut the menu shows
+# at its right edge, which is their key binding; the choice in force is checked, and unavailable.
+case_menus() {
+  start_game
+  wait_for_welcome
+  wait_for_a11y 10 $'^\\s*menu item\tExit\t' || fail "no Exit item on the accessibility bus: $a11y_lines"
+  grep -q '\\t' <<<"$a11y_lines" && fail "a name holds a tab: $(grep '\\t' <<<"$a11y_lines")"
+  local item
+  for item in "Print..." "Print Preview" "Print Setup..." "Exit" "Red (Normal)" "About Quickspy..."; do
+    [[ -n $(menu_item_line "$item") ]] || fail "no menu item named '$item': $a11y_lines"
+  done
+  [[ $(item_field "Print..." 5) == Ctrl+P ]] || fail "Print... is bound to '$(item_field "Print..." 5)', not Ctrl+P"
+  [[ $(item_field "Exit" 5) == Alt+X ]] || fail "Exit is bound to '$(item_field "Exit" 5)', not Alt+X"
+  # Blue (Normal) chosen from the menu: now it is the one in force.
+  local chosen=Red other=Blue round
+  for round in 1 2; do
+    open_menu 1
+    wait_for_a11y 5 "^\\s*menu item	$chosen \\(Normal\\)	.*checked" ||
+      fail "$chosen (Normal) is not read as checked: $(menu_item_line "$chosen (Normal)")"
+    [[ ,$(item_field "$chosen (Normal)" 4), != *,enabled,* ]] || fail "$chosen (Normal), in force, is available"
+    [[ ,$(item_field "$other (Normal)" 4), != *,checked,* ]] || fail "$other (Normal) is read as checked"
+    [[ ,$(item_field "Orange (Hard)" 4), != *,checked,* ]] || fail "Orange (Hard) is read as checked"
+    xdotool key Escape
+    wait_until 5 popup_gone || fail "Esc did not close the menu"
+    xdotool key Escape
+    ((round == 2)) || { choose_from_menu 1 1; chosen=Blue other=Red; }
+  done
+}
+
+start_x_session
+start_a11y_bus
+[[ $(type -t "case_$case_name") == function ]] || { echo "unknown case: $case_name" >&2; exit 2; }
+"case_$case_name"
+echo "passed: $case_name"

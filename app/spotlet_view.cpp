@@ -15,6 +15,7 @@
 #include "paint/print_page.h"
 #include "paint/round_painter.h"
 #include "paint/screen_font.h"
+#include "paint/screen_reader_text.h"
 #include "paint/screen_rect.h"
 #include "paint/welcome_screen.h"
 #include "platform/translate.h"
@@ -103,16 +104,20 @@ void CSpotletView::ShowRound(const game::RoundScreen& screen) {
   CClientDC dc(this);
   UpdateCaption();
   PaintRoundScreen(dc, screen, Tools());
+  TellScreenReader(RoundScreenReaderText(screen));
 }
 
 void CSpotletView::ShowWelcome(const game::WelcomeScreen& screen, CDC* pDC) {
   if (pDC != nullptr) {
     PaintWelcomeScreen(*pDC, screen, m_strWelcome, Tools());
-    return;
+  } else {
+    CClientDC dc(this);
+    PaintWelcomeScreen(dc, screen, m_strWelcome, Tools());
   }
-  CClientDC dc(this);
-  PaintWelcomeScreen(dc, screen, m_strWelcome, Tools());
+  TellScreenReader(WelcomeScreenReaderText(m_strWelcome));
 }
+
+void CSpotletView::TellScreenReader(const ScreenReaderText& text) { SetAccessibleText(text.name, text.description); }
 
 void CSpotletView::OnLButtonDown(UINT /*nFlags*/, CPoint point) { CarryOut(m_game.OnLeftClick(point.x, point.y)); }
 

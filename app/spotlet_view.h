@@ -7,6 +7,7 @@
 
 #include "game/plan.h"
 #include "game/session.h"
+#include "paint/screen_reader_text.h"
 #include "paint/screen_tools.h"
 #include "platform/cmdtarget.h"
 #include "platform/cstring.h"
@@ -50,6 +51,9 @@ class CSpotletView : public CView {
   void ShowRound(const game::RoundScreen& screen);
   // Paints the welcome screen on pDC, or on a client surface of its own when there is none.
   void ShowWelcome(const game::WelcomeScreen& screen, CDC* pDC);
+
+  // Gives the view's screen-reader name and description for the screen just painted.
+  void TellScreenReader(const ScreenReaderText& text);
 
   // The brushes, fonts and scratch texts below, lent to the painters.
   ScreenTools Tools();

@@ -41,6 +41,9 @@ class CWnd : public CCmdTarget {
   // Copies the title, cut to nMaxCount - 1 characters and terminated; answers its length.
   int GetWindowText(char* lpszStringBuf, int nMaxCount) const;
   void SetIcon(HICON hIcon, BOOL bBigIcon);
+  // What assistive technology reads for the window: a short name and a longer description of
+  // what it shows now. A change of either is announced; the same texts again announce nothing.
+  void SetAccessibleText(const char* lpszName, const char* lpszDescription);
 
   // Starts or restarts a repeating timer whose expiries arrive as WM_TIMER with the id; answers
   // the id, or 0 when it cannot be started (a running timer of that id then runs on). Restarting

@@ -17,6 +17,9 @@ class TestSeams {
   // the width of the widest line laid out and the height of all its lines.
   virtual void TextDrawn(const char* text, std::size_t length, const RECT& rect, UINT format, COLORREF color,
                          int fontHeight, SIZE extent) = 0;
+  // A change of a window's accessible "name" or "description", which Qt announces to assistive
+  // technology.
+  virtual void AccessibleChangeAnnounced(const char* what) = 0;
 
  protected:
   ~TestSeams() = default;

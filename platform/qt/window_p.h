@@ -63,6 +63,10 @@ struct CWnd::Window {
 // Answers the dialog's result.
 int RunModal(QDialog& dialog);
 
+// Lets assistive technology read the windows as window_accessible.cpp tells; once, before the
+// first window's interface is made.
+void InstallWindowAccessibility();
+
 // The main window's widget; null while there is none.
 QWidget* MainWindowWidget();
 

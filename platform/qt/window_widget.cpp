@@ -50,6 +50,7 @@ bool ChildWindowsOfTheirOwn() {
 }  // namespace
 
 WindowWidget::WindowWidget(CWnd::Window& window, QWidget* parent) : QWidget(parent), m_pWindow(&window) {
+  InstallWindowAccessibility();
   setAttribute(Qt::WA_OpaquePaintEvent);  // the paint event covers every pixel
   setFocusPolicy(Qt::StrongFocus);
   if (parent != nullptr && ChildWindowsOfTheirOwn()) {  // a window of its own, painted from its own store

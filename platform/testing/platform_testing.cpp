@@ -26,11 +26,13 @@ class RecordingSeams final : public TestSeams {
                  int fontHeight, SIZE extent) override {
     if (recording) texts.push_back(DrawnText{std::string(text, length), rect, format, color, fontHeight, extent});
   }
+  void AccessibleChangeAnnounced(const char* what) override { announced.emplace_back(what); }
 
   std::set<UINT_PTR> failingTimers;
   std::time_t fixedNow = 0;
   bool recording = false;
   std::vector<DrawnText> texts;
+  std::vector<std::string> announced;
 };
 
 RecordingSeams& Seams() {
@@ -54,6 +56,8 @@ void SetCurrentTimeForTests(std::time_t now) { Seams().fixedNow = now; }
 void RecordDrawnTexts(bool record) { Seams().recording = record; }
 
 std::vector<DrawnText> TakeDrawnTexts() { return std::exchange(Seams().texts, {}); }
+
+std::vector<std::string> TakeAnnouncedChanges() { return std::exchange(Seams().announced, {}); }
 
 std::string DescribeDrawnTexts(const std::vector<DrawnText>& texts) {
   std::string lines;

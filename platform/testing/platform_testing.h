@@ -38,6 +38,10 @@ std::vector<DrawnText> TakeDrawnTexts();
 // The texts one to a line, with their rectangles, formats, colours and font heights, for comparing.
 std::string DescribeDrawnTexts(const std::vector<DrawnText>& texts);
 
+// The changes of a window's accessible name or description announced to assistive technology
+// since the last call (or since the test first used this interface), as "name" and "description".
+std::vector<std::string> TakeAnnouncedChanges();
+
 // The pixel of the window's retained surface at (x, y), as SurfacePixelOf writes a colour; 0 outside it.
 std::uint32_t SurfacePixel(const CWnd& wnd, int x, int y);
 

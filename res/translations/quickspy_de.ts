@@ -313,6 +313,10 @@
         <source>To print past scores, press the Ctrl and P keys</source>
         <translation>Frühere Ergebnisse druckst du mit Strg und P</translation>
     </message>
+    <message>
+        <source>Round %1, score %2</source>
+        <translation>Runde %1, Punkte %2</translation>
+    </message>
 </context>
 <context>
     <name>Welcome</name>

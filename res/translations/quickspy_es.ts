@@ -313,6 +313,10 @@
         <source>To print past scores, press the Ctrl and P keys</source>
         <translation>Para imprimir las puntuaciones, pulsa Ctrl y P</translation>
     </message>
+    <message>
+        <source>Round %1, score %2</source>
+        <translation>Ronda %1, puntos %2</translation>
+    </message>
 </context>
 <context>
     <name>Welcome</name>

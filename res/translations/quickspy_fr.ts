@@ -313,6 +313,10 @@
         <source>To print past scores, press the Ctrl and P keys</source>
         <translation>Pour imprimer les scores passés, appuyez sur Ctrl et P</translation>
     </message>
+    <message>
+        <source>Round %1, score %2</source>
+        <translation>Manche %1, score %2</translation>
+    </message>
 </context>
 <context>
     <name>Welcome</name>

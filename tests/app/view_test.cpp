@@ -1,6 +1,8 @@
 // The game view on the offscreen platform, played with real keys and clicks: the screens it
 // paints, the texts on them, the caption line, the warning of a missing timer and tiny windows.
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -227,6 +229,50 @@ class ViewTest : public QObject {
   }
 
   void init() { TakeDrawnTexts(); }
+
+  // What a screen reader reads of the view follows the screen: the welcome text, "Round N, score
+  // S" on each round screen painted, announced as a change, and on the game-over screen the final
+  // score, the two notices and the past scores, newest first.
+  void screenReaderText() {
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(screen.Widget());
+    QVERIFY(view != nullptr);
+    QString welcome;
+    for (const char* part : kWelcomeParts) welcome += QString::fromLatin1(part);
+    QCOMPARE(view->text(QAccessible::Name), QStringLiteral("Welcome to Quickspy."));
+    QCOMPARE(view->text(QAccessible::Description), welcome);
+
+    // Three games: 10 (a hit, then a repaint in round 2), 0 (a repaint in round 1), and 30.
+    for (const int hits : {1, 0, 2}) {
+      if (screen.view.Game().m_nState == game::GameOver) QVERIFY(screen.PressEnd());
+      QVERIFY(screen.PressEnd());
+      TakeAnnouncedChanges();
+      for (int hit = 1; hit <= hits; ++hit) {
+        QVERIFY(screen.Click(screen.view.Dot().x, screen.view.Dot().y));
+        QCOMPARE(TakeAnnouncedChanges(), (std::vector<std::string>{"name", "description"}));
+      }
+      QVERIFY(screen.Repaint());
+    }
+    // The third game seen in its round 3, before the repaint ended it.
+    QCOMPARE(view->text(QAccessible::Name), QStringLiteral("Round 3, score 30"));
+    QCOMPARE(view->text(QAccessible::Description),
+             QStringLiteral("Round 3, score 30\nTo play again, press the End key\nPast Scores\n30\n0\n10\n"
+                            "To print past scores, press the Ctrl and P keys"));
+    // A repaint of the game-over screen says nothing new.
+    TakeAnnouncedChanges();
+    QVERIFY(screen.Repaint());
+    QCOMPARE(TakeAnnouncedChanges(), std::vector<std::string>{});
+    // Round 3 of a new game, with a score.
+    QVERIFY(screen.PressEnd());
+    QCOMPARE(view->text(QAccessible::Description), welcome);
+    QVERIFY(screen.PressEnd());
+    QVERIFY(screen.Click(screen.view.Dot().x, screen.view.Dot().y));
+    const game::Point dot = screen.view.Dot();
+    QVERIFY(screen.Click(dot.x > 20 ? dot.x - 10 : dot.x + 10, dot.y));  // a miss
+    QCOMPARE(view->text(QAccessible::Name), QStringLiteral("Round 3, score 10"));
+    QCOMPARE(view->text(QAccessible::Description), QStringLiteral("Round 3, score 10"));
+  }
 
   // End on the welcome screen starts round 1, with the round label and score in dark red.
   void endStartsTheFirstRound() {

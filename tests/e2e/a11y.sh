@@ -44,6 +44,34 @@ case_menus() {
   done
 }
 
+# The view says what its screen shows: the welcome text; "Round N, score S" for each round painted,
+# announced as a change; on the game-over screen also the notices and the past scores.
+case_screens() {
+  start_game
+  wait_for_welcome
+  local welcome_start="Welcome to Quickspy. After you read this, press the End key to start playing."
+  wait_for_a11y 10 $'^\\s*canvas\tWelcome to Quickspy\\.\t'"$welcome_start"$'.*eight rounds\\.\\)\t' ||
+    fail "the view is not read as the welcome screen: $(grep -E '^\s*(canvas|filler)' <<<"$a11y_lines")"
+  watch_a11y_changes "$E2E_DIR/changes"
+  press_end
+  wait_for_screen round 10 || fail "the End key did not start a game"
+  local dot=${facts[dot]} label=${facts[label]}
+  click_at "${dot%,*}" "${dot#*,}"
+  wait_until 5 round_moved_on "$label" || fail "the round did not move on after a click on the dot at $dot"
+  wait_for_a11y 5 $'^\\s*canvas\tRound 2, score 10\tRound 2, score 10\t' ||
+    fail "round 2 is not read: $(grep -E '^\s*canvas' <<<"$a11y_lines")"
+  local change
+  for change in accessible-name accessible-description; do
+    wait_until 5 grep -qxF "$change"$'\tcanvas\tRound 2, score 10' "$E2E_DIR/changes" ||
+      fail "no $change change to round 2 was announced: $(cat "$E2E_DIR/changes")"
+  done
+  xdotool key ctrl+n
+  wait_for_screen gameover 5 || fail "Ctrl+N during a game did not end it"
+  local notices='\\nTo play again, press the End key\\nPast Scores\\n10\\nTo print past scores, press the Ctrl and P keys'
+  wait_for_a11y 5 $'^\\s*canvas\tRound [23], score 10\tRound [23], score 10'"$notices"$'\t' ||
+    fail "the game-over screen is not read: $(grep -E '^\s*canvas' <<<"$a11y_lines")"
+}
+
 start_x_session
 start_a11y_bus
 [[ $(type -t "case_$case_name") == function ]] || { echo "unknown case: $case_name" >&2; exit 2; }

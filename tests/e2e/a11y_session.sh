@@ -7,6 +7,9 @@
 #                       field after a tab; line feeds inside a text are written as \n.
 #   wait_for_a11y SECONDS PATTERN   waits until a line of a11y_tree matches the extended regular
 #                       expression PATTERN; sets a11y_lines to the last tree read.
+#   watch_a11y_changes FILE   from now on writes the changes of names and descriptions that the
+#                       program $game_pid announces to FILE, one a line: the change
+#                       (accessible-name, accessible-description), the role, the new text.
 # The tree is read by a11y_tree.py beside this file, through Debian's python3 (python3-pyatspi).
 
 readonly a11y_python=/usr/bin/python3
@@ -22,7 +25,7 @@ a11y_name_owned() {
 # It starts no services: the registry is started here, by pid.
 start_a11y_bus() {
   local config=$E2E_DIR/a11y-bus.conf address_file=$E2E_DIR/a11y-bus.address
-  rm -f "$address_file" "$E2E_DIR/a11y-bus"
+  rm -f "$address_file" "$E2E_DIR/a11y-bus" "$E2E_DIR/a11y-reader.log"
   cat >"$config" <<CONF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -63,4 +66,12 @@ wait_for_a11y() {
   local seconds=$1 pattern=$2
   a11y_matches() { a11y_lines=$(a11y_tree 2>>"$E2E_DIR/a11y-reader.log") && grep -qE -- "$pattern" <<<"$a11y_lines"; }
   wait_until "$seconds" a11y_matches
+}
+
+watch_a11y_changes() {
+  local file=$1
+  : >"$file"
+  "$a11y_python" "$a11y_dir/a11y_tree.py" --changes "$game_pid" >"$file" 2>"$file.log" &
+  e2e_pids+=($!)
+  wait_until 10 grep -q listening "$file.log" || fail "the change watcher did not start: $(cat "$file.log")"
 }

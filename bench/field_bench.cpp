@@ -1,19 +1,19 @@
-// Times the ways of drawing one round's field texture into a screen buffer, interleaved in one
-// loop so that every ratio comes from the same moments of a shared machine: the field's white
-// fill and the one-pixel-at-a-time scatter, the bare write of the same pixels with nothing
-// computed (the limit of one thread), and the band pool's fill and scatter in one go. Each way
-// has a buffer of its own, so that none pays for moving another's pixels between cores.
+// Times the ways of drawing one round's field into a screen buffer, interleaved in one loop so
+// that every ratio comes from the same moments of a shared machine: the field's picture copied
+// rotated (what a round does), the white fill and the one-pixel-at-a-time scatter it replaces,
+// and a plain memcpy of the same bytes, the limit of any way of drawing them. Each way has a
+// buffer of its own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
-#include "bench/scattered_pixels.h"
 #include "game/field.h"
+#include "game/field_picture.h"
 #include "game/palette.h"
-#include "game/texture_bands.h"
 #include "platform/gdi.h"
 
 namespace {
@@ -26,63 +26,49 @@ benchmark::Counter PerIteration(double seconds) {
   return benchmark::Counter(seconds * 1e3, benchmark::Counter::kAvgIterations);
 }
 
-void BM_FieldTexture(benchmark::State& state) {
+void BM_Field(benchmark::State& state) {
   const auto fw = static_cast<std::int32_t>(state.range(0));
   const auto fh = static_cast<std::int32_t>(state.range(1));
-  const auto threads = static_cast<int>(state.range(2));
-  const ScatteredPixels texture(fw, fh, fw, kSeed);
   const auto words = static_cast<std::size_t>(fw) * fh;
-  std::vector<std::uint32_t> pixels(words), barePixels(words), bandPixels(words);
+  std::vector<std::uint32_t> rotated(words), scattered(words), copied(words), source(words, 1u);
   const std::uint32_t white = SurfacePixelOf(game::kClientWhite);
-  const auto format = game::PixelWordFormat::FromSamples(SurfacePixelOf(RGB(0, 0, 0)), SurfacePixelOf(RGB(255, 0, 0)),
-                                                         SurfacePixelOf(RGB(0, 255, 0)), SurfacePixelOf(RGB(0, 0, 255)));
-  game::TextureBands bands(threads);
+  const game::FieldPicture picture(fw, fh, game::PixelWordFormat{}, game::kClientWhite);
   game::GameRandom random;
   random.Seed(kSeed);
-  const std::int32_t drawX = random.Next();
-  const std::int32_t drawY = random.Next();
   const auto settle = [](std::vector<std::uint32_t>& written) {
     benchmark::DoNotOptimize(written.data());
     benchmark::ClobberMemory();
   };
 
-  std::chrono::duration<double> fill{}, scatter{}, bare{}, banded{};
+  std::chrono::duration<double> rotate{}, scatter{}, copy{};
   for (auto _ : state) {
+    const std::int32_t drawX = random.Next();
+    const std::int32_t drawY = random.Next();
     const auto t0 = Clock::now();
-    std::fill(pixels.begin(), pixels.end(), white);
-    settle(pixels);
+    picture.CopyRotated({rotated.data(), fw}, drawX, drawY);
+    settle(rotated);
     const auto t1 = Clock::now();
+    std::fill(scattered.begin(), scattered.end(), white);
     game::ScatterTextureFrom(fw, fh, drawX, drawY, [&](std::int32_t x, std::int32_t y, game::Colorref c) {
-      pixels[static_cast<std::size_t>(y) * fw + x] = SurfacePixelOf(c);
+      scattered[static_cast<std::size_t>(y) * fw + x] = SurfacePixelOf(c);
     });
-    settle(pixels);
+    settle(scattered);
     const auto t2 = Clock::now();
-    texture.WriteInto(barePixels);
-    settle(barePixels);
+    std::memcpy(copied.data(), source.data(), words * sizeof(std::uint32_t));
+    settle(copied);
     const auto t3 = Clock::now();
-    bands.FillAndScatter({bandPixels.data(), fw}, format, fw, fh, drawX, drawY, game::kClientWhite);
-    settle(bandPixels);
-    const auto t4 = Clock::now();
-    fill += t1 - t0;
+    rotate += t1 - t0;
     scatter += t2 - t1;
-    bare += t3 - t2;
-    banded += t4 - t3;
+    copy += t3 - t2;
   }
-  state.counters["fill_ms"] = PerIteration(fill.count());
-  state.counters["scatter_ms"] = PerIteration(scatter.count());
-  state.counters["bare_ms"] = PerIteration(bare.count());
-  state.counters["bands_ms"] = PerIteration(banded.count());
-  state.counters["scatter/bare"] = scatter / bare;
-  state.counters["bands/bare"] = banded / bare;
-  state.counters["bands/(fill+scatter)"] = banded / (fill + scatter);
-  state.SetLabel(std::to_string(bands.Threads()) + " threads");
+  state.counters["rotated_ms"] = PerIteration(rotate.count());
+  state.counters["fill+scatter_ms"] = PerIteration(scatter.count());
+  state.counters["memcpy_ms"] = PerIteration(copy.count());
+  state.counters["rotated/memcpy"] = rotate / copy;
+  state.counters["scatter/memcpy"] = scatter / copy;
 }
 
-BENCHMARK(BM_FieldTexture)
-    ->ArgNames({"fw", "fh", "threads"})
-    ->ArgsProduct({{819}, {700}, {1, 2, 3, 4}})
-    ->ArgsProduct({{1536}, {1030}, {1, 2, 3, 4}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Field)->ArgNames({"fw", "fh"})->Args({1536, 1030})->Args({3072, 2110})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

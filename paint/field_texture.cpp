@@ -1,56 +1,105 @@
-// The field's fill and texture through the band pool, or pixel by pixel where a surface has no
-// pixels of its own to lend.
+// The field's picture of the size in use, kept until the size changes, and each round's field
+// copied out of it into the surface's pixels, or pixel by pixel where a surface lends none.
 #include "paint/field_texture.h"
 
-#include <algorithm>
-#include <thread>
-#include <vector>
+#include <future>
+#include <memory>
+#include <system_error>
 
 #include "game/field.h"
+#include "game/field_picture.h"
 #include "paint/screen_rect.h"
-#include "platform/cpu_cores.h"
 
 namespace {
 
-int ThreadsWanted(const std::vector<int>& cores) {
-  const auto known = cores.empty() ? static_cast<int>(std::thread::hardware_concurrency()) : static_cast<int>(cores.size());
-  return game::TextureBands::ThreadsForCores(known);
+using PicturePointer = std::unique_ptr<game::FieldPicture>;
+
+const game::PixelWordFormat& SurfaceFormat() {
+  static const game::PixelWordFormat format = game::PixelWordFormat::FromSamples(
+      SurfacePixelOf(RGB(0, 0, 0)), SurfacePixelOf(RGB(255, 0, 0)), SurfacePixelOf(RGB(0, 255, 0)),
+      SurfacePixelOf(RGB(0, 0, 255)));
+  return format;
 }
 
-// Band k's worker goes k cores on from the caller's, so that none shares the caller's core.
-game::TextureBands::WorkerStart PinnerOver(std::vector<int> cores) {
-  if (cores.empty()) return {};
-  const auto caller = std::find(cores.begin(), cores.end(), CurrentCore());
-  const std::size_t first = caller == cores.end() ? 0 : static_cast<std::size_t>(caller - cores.begin());
-  return [cores = std::move(cores), first](int band) {
-    PinThisThreadToCore(cores[(first + static_cast<std::size_t>(band)) % cores.size()]);
-  };
+PicturePointer MakePicture(std::int32_t fw, std::int32_t fh, COLORREF fill) {
+  return std::make_unique<game::FieldPicture>(fw, fh, SurfaceFormat(), fill);
 }
 
-// The program's pool of texture threads: started on first use, one per core up to four, each
-// worker pinned to a core of its own away from the caller's.
-game::TextureBands& TexturePool() {
-  static const std::vector<int> cores = UsableCores();
-  static game::TextureBands pool(ThreadsWanted(cores), PinnerOver(cores));
-  return pool;
+// The one picture kept, or the one being made: a picture of another size is let go before the
+// next is made, so that at most one lives.
+class PictureStore {
+ public:
+  void Prepare(std::int32_t fw, std::int32_t fh, COLORREF fill) {
+    if (Shows(m_ready.get(), fw, fh, fill)) return;
+    if (m_making.valid()) {
+      if (m_makingWidth == fw && m_makingHeight == fh && m_makingFill == fill) return;
+      m_making.get();
+    }
+    m_ready.reset();
+    try {
+      m_making = std::async(std::launch::async, MakePicture, fw, fh, fill);
+      m_makingWidth = fw;
+      m_makingHeight = fh;
+      m_makingFill = fill;
+    } catch (const std::system_error&) {
+      // No thread to be had: the first round makes the picture itself.
+    }
+  }
+
+  // The picture for this field, waiting for the one being made or making it now.
+  const game::FieldPicture& For(std::int32_t fw, std::int32_t fh, COLORREF fill) {
+    if (m_making.valid()) m_ready = m_making.get();
+    if (!Shows(m_ready.get(), fw, fh, fill)) {
+      m_ready.reset();
+      m_ready = MakePicture(fw, fh, fill);
+    }
+    return *m_ready;
+  }
+
+ private:
+  static bool Shows(const game::FieldPicture* picture, std::int32_t fw, std::int32_t fh, COLORREF fill) {
+    return picture != nullptr && picture->Width() == fw && picture->Height() == fh && picture->Fill() == fill;
+  }
+
+  PicturePointer m_ready;
+  std::future<PicturePointer> m_making;
+  std::int32_t m_makingWidth = 0;
+  std::int32_t m_makingHeight = 0;
+  COLORREF m_makingFill = 0;
+};
+
+PictureStore& Pictures() {
+  static PictureStore store;
+  return store;
 }
 
 }  // namespace
+
+void PrepareFieldPicture(const game::Rect& field, COLORREF fill) {
+  const std::int32_t fw = field.right - field.left;
+  const std::int32_t fh = field.bottom - field.top;
+  if (fw > 0 && fh > 0) Pictures().Prepare(fw, fh, fill);
+}
 
 void FillAndScatterField(CDC& dc, const game::Rect& field, std::int32_t drawX, std::int32_t drawY, COLORREF fill) {
   const std::int32_t fw = field.right - field.left;
   const std::int32_t fh = field.bottom - field.top;
   if (fw <= 0 || fh <= 0) return;
   const CDC::DirectPixels pixels = dc.GetDirectPixels();
-  const bool fits = pixels.bits != nullptr && field.left >= 0 && field.top >= 0 && field.right <= pixels.width &&
-                    field.bottom <= pixels.height;
-  if (fits) {
-    static const game::PixelWordFormat format = game::PixelWordFormat::FromSamples(
-        SurfacePixelOf(RGB(0, 0, 0)), SurfacePixelOf(RGB(255, 0, 0)), SurfacePixelOf(RGB(0, 255, 0)),
-        SurfacePixelOf(RGB(0, 0, 255)));
-    const game::FieldPixels fieldPixels{pixels.bits + field.top * pixels.stride + field.left, pixels.stride};
-    TexturePool().FillAndScatter(fieldPixels, format, fw, fh, drawX, drawY, fill);
-    return;
+  if (pixels.bits != nullptr && pixels.columnStarts.empty()) {
+    if (field.left >= 0 && field.top >= 0 && field.right <= pixels.width && field.bottom <= pixels.height) {
+      const game::FieldPixels out{pixels.bits + field.top * pixels.stride + field.left, pixels.stride};
+      Pictures().For(fw, fh, fill).CopyRotated(out, drawX, drawY);
+      return;
+    }
+  } else if (pixels.bits != nullptr) {
+    const auto columns = static_cast<int>(pixels.columnStarts.size()) - 1;
+    const auto rows = static_cast<int>(pixels.rowStarts.size()) - 1;
+    if (field.left >= 0 && field.top >= 0 && field.right <= columns && field.bottom <= rows) {
+      Pictures().For(fw, fh, fill).CopyRotatedScaled({pixels.bits, pixels.stride}, pixels.columnStarts,
+                                                     pixels.rowStarts, field.left, field.top, drawX, drawY);
+      return;
+    }
   }
   CBrush brush;
   brush.CreateSolidBrush(fill);

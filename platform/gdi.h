@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "platform/windef.h"
 
@@ -74,15 +75,19 @@ class CDC {
     }
     return SetPixelThroughPainter(x, y, color);
   }
-  // A screen surface's own pixels, SurfacePixelOf words row after row, for a painter that sets a
-  // great many at once; bits is null on any other surface (the printer, the preview).
+  // A screen surface's own device pixels, SurfacePixelOf words row after row, for a painter that
+  // sets a great many at once; bits is null on any other surface (the printer, the preview).
   struct DirectPixels {
     std::uint32_t* bits = nullptr;
     std::ptrdiff_t stride = 0;  // words from one row to the next
-    int width = 0;
+    int width = 0;              // in device pixels
     int height = 0;
+    // On a scaled screen, the device column and row where each logical one starts, with one entry
+    // more for the end; empty where a logical pixel is one device pixel.
+    std::span<const int> columnStarts;
+    std::span<const int> rowStarts;
   };
-  DirectPixels GetDirectPixels() const { return {m_pBits, m_nBitsStride, m_nBitsWidth, m_nBitsHeight}; }
+  DirectPixels GetDirectPixels() const;
   // Later text uses this font; answers the font selected before (null for the surface's own).
   CFont* SelectObject(CFont* pFont);
   COLORREF SetTextColor(COLORREF color);

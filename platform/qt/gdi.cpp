@@ -37,6 +37,13 @@ QString DrawnTextOf(const char* text, int count) {
 
 const QColor kOpaqueBackground = Qt::white;
 
+// Whether the image's pixels are 32-bit words that SurfacePixelOf's values are written into as they are.
+bool HoldsSurfaceWords(const QImage& image) {
+  const QImage::Format format = image.format();
+  return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+         format == QImage::Format_ARGB32_Premultiplied;
+}
+
 QColor ToQColor(COLORREF color) { return QColor::fromRgb(SurfacePixelOf(color)); }
 
 QRect ToQRect(const RECT& rect) {
@@ -231,7 +238,7 @@ CDC::Surface::Surface(QImage* target) : image(target) {
   if (image == nullptr || image->isNull()) return;
   painter.begin(image);
   const qreal ratio = image->devicePixelRatio();
-  if (ratio == 1) return;
+  if (ratio == 1 || !HoldsSurfaceWords(*image)) return;
   const QSize logical = image->deviceIndependentSize().toSize();
   const auto starts = [ratio](int count, int deviceEnd) {
     std::vector<int> at(static_cast<std::size_t>(count) + 1);
@@ -260,10 +267,8 @@ void CDC::Surface::SetDeviceBlock(int x, int y, std::uint32_t pixel) {
 CDC::CDC(std::unique_ptr<Surface> surface) : m_pSurface(std::move(surface)) {
   if (m_pSurface == nullptr) m_pSurface = std::make_unique<Surface>(static_cast<QImage*>(nullptr));
   QImage* image = m_pSurface->image;
-  if (image == nullptr || !m_pSurface->painter.isActive() || !m_pSurface->deviceRows.empty()) return;
-  const QImage::Format format = image->format();
-  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
-      format != QImage::Format_ARGB32_Premultiplied) {
+  if (image == nullptr || !m_pSurface->painter.isActive() || !m_pSurface->deviceRows.empty() ||
+      !HoldsSurfaceWords(*image)) {
     return;
   }
   // The raster engine writes at once, so these direct writes and the painter's interleave.
@@ -274,6 +279,14 @@ CDC::CDC(std::unique_ptr<Surface> surface) : m_pSurface(std::move(surface)) {
 }
 
 CDC::~CDC() = default;
+
+CDC::DirectPixels CDC::GetDirectPixels() const {
+  if (m_pBits != nullptr) return {m_pBits, m_nBitsStride, m_nBitsWidth, m_nBitsHeight, {}, {}};
+  const Surface& surface = *m_pSurface;
+  if (surface.deviceBits == nullptr) return {};
+  return {surface.deviceBits, surface.deviceStride, surface.image->width(), surface.image->height(),
+          surface.deviceColumns, surface.deviceRows};
+}
 
 int CDC::SetBkMode(int nBkMode) {
   if (nBkMode != TRANSPARENT && nBkMode != OPAQUE) return 0;

@@ -13,15 +13,17 @@ struct ScatteredPixel {
   game::Colorref colour;
 };
 
-inline std::vector<ScatteredPixel> ReferenceScatter(std::int32_t fw, std::int32_t fh, game::GameRandom& random) {
+// The pixels of a field whose texture starts from the generator's two values drawX and drawY.
+inline std::vector<ScatteredPixel> ReferenceScatterFrom(std::int32_t fw, std::int32_t fh, std::int64_t drawX,
+                                                        std::int64_t drawY) {
   const auto isqrt = [](std::int64_t n) {
     auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
     while (root * root > n) --root;
     while ((root + 1) * (root + 1) <= n) ++root;
     return root;
   };
-  std::int64_t x = random.Next() % fw;
-  std::int64_t y = random.Next() % fh;
+  std::int64_t x = drawX % fw;
+  std::int64_t y = drawY % fh;
   std::vector<ScatteredPixel> pixels;
   for (std::int64_t i = 0; i < fw; i += 2) {
     for (std::int64_t j = 0; j < fh; j += 2) {
@@ -33,6 +35,12 @@ inline std::vector<ScatteredPixel> ReferenceScatter(std::int32_t fw, std::int32_
     }
   }
   return pixels;
+}
+
+inline std::vector<ScatteredPixel> ReferenceScatter(std::int32_t fw, std::int32_t fh, game::GameRandom& random) {
+  const std::int32_t drawX = random.Next();
+  const std::int32_t drawY = random.Next();
+  return ReferenceScatterFrom(fw, fh, drawX, drawY);
 }
 
 // Every field shape the scatters are checked on, and the seeds.

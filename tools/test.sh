@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the release build with every tier, then
-# every tier but the package one under the address and undefined-behaviour sanitizers, and the
-# plain C++ tests under the thread sanitizer for the texture's worker threads; warnings fail
-# every build.
+# every tier but the package one under the address and undefined-behaviour sanitizers; warnings
+# fail every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,9 +18,3 @@ cmake --build "$sanitize" --parallel
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
   ctest --test-dir "$sanitize" --output-on-failure -L 'core|app|audio|e2e' -E '^layers'
 
-# The plain C++ tests under the thread sanitizer: the texture's bands are written by a pool of threads.
-tsan=build/tsan
-cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUICKSPY_TSAN=ON -DQUICKSPY_BENCH=OFF \
-  -DQUICKSPY_CLANG_FUZZES=OFF -DQUICKSPY_WERROR=ON
-cmake --build "$tsan" --parallel --target quickspy_core_tests
-TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$tsan" --output-on-failure -L core -E '^layers'

@@ -1,10 +1,10 @@
 // Plays clips through Qt Multimedia on threads of their own, so that a sound server that stops
-// answering never holds up the user-interface thread, and a worker it has lost is replaced.
+// answering never holds up the user-interface thread, and a worker it has lost is replaced. The
+// worker keeps one output stream open and writes each clip into it.
 #include "platform/qt/sound_worker_p.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMediaDevices>
@@ -32,9 +32,6 @@ constexpr auto kStartBound = 1000ms;
 constexpr auto kLostAfter = 32s;
 // Each lost worker is a thread that never ends; beyond this many the run stays silent.
 constexpr std::size_t kMaxLostWorkers = 16;
-// The sink turns idle once it has handed the last samples to the server, which still has its
-// buffer to play: the sink is let go only this much later, or the clip's end would be cut off.
-constexpr int kServerDrainMs = 1000;
 
 // Qt Multimedia tells the console when it finds no sound server or loses a stream; to the game
 // that is silence. Installed once, before the first sound thread starts.
@@ -79,11 +76,16 @@ struct Cue {
   Clock::time_point posted;
 };
 
-// Owns the sink on its worker thread. The user-interface thread only leaves the newest cue with
+// Owns the one output stream on its worker thread, kept open from cue to cue, and writes each
+// clip into it as the stream takes it. The user-interface thread only leaves the newest cue with
 // it and asks how long it has been busy; it never waits for it.
 class SinkOwner : public QObject {
  public:
-  explicit SinkOwner(AudioServiceThread* service) : m_service(service) {}
+  explicit SinkOwner(AudioServiceThread* service) : m_service(service), m_feed(this) {
+    m_feed.setTimerType(Qt::PreciseTimer);
+    m_feed.setInterval(kFeedMs);
+    QObject::connect(&m_feed, &QTimer::timeout, this, [this] { Feed(); });
+  }
 
   // Any thread: keeps only the newest cue; an older one not yet started is dropped.
   void Offer(Cue cue) {
@@ -100,7 +102,8 @@ class SinkOwner : public QObject {
   // Any thread: the worker is given up; if it ever comes back, it ends its thread.
   void Abandon() { m_abandoned = true; }
 
-  // Worker thread: plays the newest cue, cutting off the clip still playing.
+  // Worker thread: plays the newest cue in place of what is left of the clip playing; what the
+  // stream already holds of that clip (a few tens of milliseconds) still plays.
   void PlayNewest() {
     std::optional<Cue> cue;
     {
@@ -108,73 +111,86 @@ class SinkOwner : public QObject {
       cue.swap(m_newest);
     }
     if (!cue) return;
-    CutOff();
+    m_left.clear();
+    m_written = 0;
     if (cue->clip.samples.isEmpty()) return;
     m_busySince = Clock::now().time_since_epoch().count();
-    QAudioSink* sink = StartSink(*cue);
+    const bool open = OpenFor(*cue);
     m_busySince = 0;
     if (m_abandoned) {
-      delete sink;
       End();
       return;
     }
-    if (sink == nullptr) return;
-    if (sink->error() != QAudio::NoError || Clock::now() - cue->posted > kStartBound) {
-      sink->stop();
-      sink->deleteLater();
-      return;
-    }
-    m_playing = sink;
+    if (!open || Clock::now() - cue->posted > kStartBound) return;
+    m_left = std::move(cue->clip.samples);
+    Feed();
   }
 
-  // Worker thread: deletes every sink, then ends the thread, which deletes this object as it
-  // finishes. Deleting a sink runs pending events, so none may be a child of this object.
+  // Worker thread: closes the stream, then ends the thread, which deletes this object as it
+  // finishes. Deleting a sink runs pending events, so it may be no child of this object.
   void End() {
-    m_playing = nullptr;
-    for (const QPointer<QAudioSink>& sink : m_sinks) delete sink.data();
-    m_sinks.clear();
+    m_feed.stop();
+    m_stream = nullptr;
+    delete m_sink.data();
     deleteLater();
     QThread::currentThread()->quit();
   }
 
-  // Worker thread: stops the clip still playing at once (the server drops what it holds). The
-  // sink is deleted from the event loop, since deleting one runs pending events.
-  void CutOff() {
-    if (QAudioSink* sink = m_playing.data()) {
-      m_playing = nullptr;
-      sink->stop();
-      sink->deleteLater();
+ private:
+  // Whether the open stream takes the cue's format, opening one that does in place of one that
+  // does not or that the server has lost; false when none can be opened in time or at all.
+  bool OpenFor(const Cue& cue) {
+    if (m_sink != nullptr && m_stream != nullptr && m_sink->format() == cue.clip.format &&
+        m_sink->error() == QAudio::NoError && m_sink->state() != QAudio::StoppedState) {
+      return true;
+    }
+    m_feed.stop();
+    m_stream = nullptr;
+    if (QAudioSink* old = m_sink.data()) old->deleteLater();  // deleting it runs pending events
+    if (!m_service->WaitReady(cue.posted + kStartBound)) return false;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull() || !device.isFormatSupported(cue.clip.format)) return false;
+    auto* sink = new QAudioSink(device, cue.clip.format);
+    m_sink = sink;
+    sink->setBufferSize(cue.clip.format.bytesForDuration(kStreamHoldsUs));
+    m_stream = sink->start();  // may wait on the server: the reason this runs on a worker
+    if (m_stream == nullptr || sink->error() != QAudio::NoError) {
+      m_stream = nullptr;
+      return false;
+    }
+    return true;
+  }
+
+  // Writes as much of the clip as the stream takes now, and comes back for the rest.
+  void Feed() {
+    if (m_stream == nullptr || m_written >= m_left.size()) {
+      m_feed.stop();
+      return;
+    }
+    const qint64 wrote = m_stream->write(m_left.constData() + m_written, m_left.size() - m_written);
+    if (wrote > 0) m_written += wrote;
+    if (m_written < m_left.size()) {
+      if (!m_feed.isActive()) m_feed.start();
+    } else {
+      m_feed.stop();
     }
   }
 
- private:
-  // A sink playing the cue's samples, or null when the clip cannot start in time or at all.
-  QAudioSink* StartSink(const Cue& cue) {
-    if (!m_service->WaitReady(cue.posted + kStartBound)) return nullptr;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(cue.clip.format)) return nullptr;
-    auto* sink = new QAudioSink(device, cue.clip.format);
-    std::erase_if(m_sinks, [](const QPointer<QAudioSink>& kept) { return kept.isNull(); });
-    m_sinks.emplace_back(sink);
-    auto* samples = new QBuffer(sink);
-    samples->setData(cue.clip.samples);
-    samples->open(QIODevice::ReadOnly);
-    // Done: let go once the server has played the rest. Stopped: cut off, or the server was lost.
-    QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
-      if (state == QAudio::IdleState) QTimer::singleShot(kServerDrainMs, sink, &QObject::deleteLater);
-      if (state == QAudio::StoppedState) sink->deleteLater();
-    });
-    sink->start(samples);  // may wait on the server: the reason this runs on a worker
-    return sink;
-  }
+  // How much the stream holds ahead of what it plays: the most of a cut-off clip still heard.
+  static constexpr qint64 kStreamHoldsUs = 50000;
+  // How often the rest of a clip is written while the stream takes it.
+  static constexpr int kFeedMs = 10;
 
   AudioServiceThread* m_service;
   std::mutex m_mutex;
   std::optional<Cue> m_newest;
   std::atomic<Clock::rep> m_busySince{0};
   std::atomic<bool> m_abandoned{false};
-  QPointer<QAudioSink> m_playing;
-  std::vector<QPointer<QAudioSink>> m_sinks;  // every sink not yet deleted, the playing one too
+  QPointer<QAudioSink> m_sink;     // the open stream's sink; no child of this object
+  QIODevice* m_stream = nullptr;   // what the sink reads the samples from, the sink's own
+  QByteArray m_left;               // the clip playing
+  qsizetype m_written = 0;         // of it, what the stream has taken
+  QTimer m_feed;  // a child, so that it moves to the worker's thread with this object
 };
 
 struct Worker {

@@ -29,10 +29,18 @@ void TellTestSeams(const char* text, int count, const RECT& rect, UINT format, C
 }
 
 // Text drawn on a surface: UTF-8, as the program's texts and their translations are; bytes that
-// are not UTF-8 are read as Latin-1, the 8-bit reading of the fonts' character set.
-QString DrawnTextOf(const char* text, int count) {
+// are not UTF-8 are read as Latin-1, the 8-bit reading of the fonts' character set. Read into
+// buffer, whose storage is kept from call to call where the text is plain ASCII; answers buffer.
+const QString& DrawnTextInto(QString& buffer, const char* text, int count) {
   const QByteArrayView bytes(text, count < 0 ? static_cast<qsizetype>(std::strlen(text)) : count);
-  return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    buffer.resize(bytes.size());
+    QChar* out = buffer.data();
+    for (qsizetype k = 0; k < bytes.size(); ++k) out[k] = QChar(static_cast<unsigned char>(bytes[k]));
+  } else {
+    buffer = bytes.isValidUtf8() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+  }
+  return buffer;
 }
 
 const QColor kOpaqueBackground = Qt::white;
@@ -134,13 +142,24 @@ int FirstLineTop(const RECT& rect, int lineHeight, int bottomCellHeight, UINT fo
   return rect.top;
 }
 
-// The painter set up for text in the surface's colour and the selected font while it lives.
+// The painter set up for text in the surface's colour and the selected font while it lives. The
+// font and pen it found are put back as it ends, and the clip it may set taken off; only on a
+// painter clipped already is the whole state saved and restored (which allocates a state).
 class TextScope {
  public:
   TextScope(CDC::Surface& surface, const CFont* font) : m_surface(surface), m_metrics(Begin(surface, font)) {}
   TextScope(const TextScope&) = delete;
   TextScope& operator=(const TextScope&) = delete;
-  ~TextScope() { m_surface.painter.restore(); }
+  ~TextScope() {
+    QPainter& painter = m_surface.painter;
+    if (m_bSaved) {
+      painter.restore();
+      return;
+    }
+    if (painter.hasClipping()) painter.setClipping(false);
+    painter.setFont(m_oldFont);
+    painter.setPen(m_oldPen);
+  }
 
   const QFontMetrics& Metrics() const { return m_metrics; }
   int LineHeight() const { return m_metrics.ascent() + m_metrics.descent(); }
@@ -164,14 +183,25 @@ class TextScope {
   }
 
  private:
-  static QFontMetrics Begin(CDC::Surface& surface, const CFont* font) {
+  QFontMetrics Begin(CDC::Surface& surface, const CFont* font) {
     QPainter& painter = surface.painter;
-    painter.save();
+    m_bSaved = painter.hasClipping();
+    if (m_bSaved) {
+      painter.save();
+    } else {
+      m_oldFont = painter.font();
+      m_oldPen = painter.pen();
+    }
     if (font != nullptr && font->HasObject()) painter.setFont(font->GetFont()->font);
-    painter.setPen(ToQColor(surface.textColor));
+    const QColor colour = ToQColor(surface.textColor);
+    if (surface.textPen.color() != colour) surface.textPen = QPen(colour);
+    painter.setPen(surface.textPen);
     return painter.fontMetrics();
   }
 
+  bool m_bSaved = false;
+  QFont m_oldFont;
+  QPen m_oldPen;
   CDC::Surface& m_surface;
   QFontMetrics m_metrics;  // of the painter's font on its device
 };
@@ -323,23 +353,32 @@ COLORREF CDC::SetTextColor(COLORREF color) { return std::exchange(m_pSurface->te
 
 int CDC::DrawText(const char* lpszString, int nCount, RECT* lpRect, UINT nFormat) {
   if (!m_pSurface->painter.isActive() || lpszString == nullptr || lpRect == nullptr) return 0;
-  const QString text = DrawnTextOf(lpszString, nCount);
+  const QString& text = DrawnTextInto(m_pSurface->text, lpszString, nCount);
   TextScope scope(*m_pSurface, m_pSelectedFont);
-  const QStringList lines = (nFormat & DT_SINGLELINE) ? QStringList{text}
-                            : (nFormat & DT_WORDBREAK)
-                                ? WrapLines(text, scope.Metrics(), lpRect->right - lpRect->left)
-                                : SplitAtLineFeeds(text);
   const int lineHeight = scope.LineHeight();
+  const bool drawn = !CRect(*lpRect).IsRectEmpty();
+  if (nFormat & DT_SINGLELINE) {
+    const int advance = scope.Metrics().horizontalAdvance(text);
+    TellTestSeams(lpszString, nCount, *lpRect, nFormat, m_pSurface->textColor, m_pSelectedFont,
+                  SIZE{advance, lineHeight});
+    if (drawn) {
+      m_pSurface->painter.setClipRect(ToQRect(*lpRect), Qt::IntersectClip);
+      const int bottomCell = (nFormat & DT_BOTTOM) ? scope.WholeCellHeight(text) : lineHeight;
+      scope.DrawLine(LineLeft(*lpRect, advance, nFormat), FirstLineTop(*lpRect, lineHeight, bottomCell, nFormat), text);
+    }
+    return lineHeight;
+  }
+  const QStringList lines = (nFormat & DT_WORDBREAK) ? WrapLines(text, scope.Metrics(), lpRect->right - lpRect->left)
+                                                     : SplitAtLineFeeds(text);
   if (g_pTestSeams != nullptr) {
     int widest = 0;
     for (const QString& line : lines) widest = std::max(widest, scope.Metrics().horizontalAdvance(line));
     TellTestSeams(lpszString, nCount, *lpRect, nFormat, m_pSurface->textColor, m_pSelectedFont,
                   SIZE{widest, static_cast<int>(lines.size()) * lineHeight});
   }
-  if (!CRect(*lpRect).IsRectEmpty()) {
+  if (drawn) {
     m_pSurface->painter.setClipRect(ToQRect(*lpRect), Qt::IntersectClip);
-    const int bottomCell = (nFormat & DT_SINGLELINE) && (nFormat & DT_BOTTOM) ? scope.WholeCellHeight(text) : lineHeight;
-    int y = FirstLineTop(*lpRect, lineHeight, bottomCell, nFormat);
+    int y = FirstLineTop(*lpRect, lineHeight, lineHeight, nFormat);
     for (const QString& line : lines) {
       scope.DrawLine(LineLeft(*lpRect, scope.Metrics().horizontalAdvance(line), nFormat), y, line);
       y += lineHeight;
@@ -351,7 +390,7 @@ int CDC::DrawText(const char* lpszString, int nCount, RECT* lpRect, UINT nFormat
 BOOL CDC::TextOut(int x, int y, const char* lpszString, int nCount) {
   if (!m_pSurface->painter.isActive() || lpszString == nullptr) return FALSE;
   TextScope scope(*m_pSurface, m_pSelectedFont);
-  const QString line = DrawnTextOf(lpszString, nCount);
+  const QString& line = DrawnTextInto(m_pSurface->text, lpszString, nCount);
   TellTestSeams(lpszString, nCount, RECT{x, y, x, y}, 0, m_pSurface->textColor, m_pSelectedFont,
                 SIZE{scope.Metrics().horizontalAdvance(line), scope.LineHeight()});
   scope.DrawLine(x, y, line);

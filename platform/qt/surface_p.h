@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPen>
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -37,4 +39,8 @@ struct CDC::Surface {
   qsizetype deviceStride = 0;           // in pixels
   int bkMode = OPAQUE;
   COLORREF textColor = RGB(0, 0, 0);
+  // Kept from one text to the next, so that drawing a line allocates nothing: the text's
+  // characters, and a pen of the text colour.
+  QString text;
+  QPen textPen;
 };

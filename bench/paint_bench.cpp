@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/spotlet_view.h"
+#include "bench/heap_count.h"
 #include "bench/ratio_reporter.h"
 #include "bench/scattered_pixels.h"
 #include "game/field.h"
@@ -80,8 +81,12 @@ class ViewInRound {
       view.StartAgain();
       state.ResumeTiming();
     }
+    const long before = g_heapAllocations.load();
     view.HitTheDot();
+    allocations += g_heapAllocations.load() - before;
   }
+
+  long allocations = 0;  // made by the round screens painted, the new games' left out
 
   PlayedView view;
 
@@ -102,6 +107,8 @@ void BM_PaintRound(benchmark::State& state) {
     return;
   }
   for (auto _ : state) screen.PaintNextRound(state);
+  state.counters["heap_allocations"] =
+      benchmark::Counter(static_cast<double>(screen.allocations), benchmark::Counter::kAvgIterations);
   const game::Rect field = game::ComputeLayout({0, 0, width, height}).field;
   state.SetItemsProcessed(state.iterations() * TexturePixelCount(field.right, field.bottom));
 }

@@ -94,18 +94,22 @@ class ViewInRound {
   CWnd m_frame;
 };
 
+// Whether the view got the client size asked for; the benchmark is skipped if not.
+bool HasClientSize(ViewInRound& screen, int width, int height, benchmark::State& state) {
+  CRect client;
+  screen.view.GetClientRect(&client);
+  if (client.Width() == width && client.Height() == height) return true;
+  state.SkipWithError("the view did not get the asked client size");
+  return false;
+}
+
 // The game's round screen after a click on the dot: fills, texture and dot set into the surface,
 // the panel's texts, the round timer restarted.
 void BM_PaintRound(benchmark::State& state) {
   const auto width = static_cast<int>(state.range(0));
   const auto height = static_cast<int>(state.range(1));
   ViewInRound screen(width, height);
-  CRect client;
-  screen.view.GetClientRect(&client);
-  if (client.Width() != width || client.Height() != height) {
-    state.SkipWithError("the view did not get the asked client size");
-    return;
-  }
+  if (!HasClientSize(screen, width, height, state)) return;
   for (auto _ : state) screen.PaintNextRound(state);
   state.counters["heap_allocations"] =
       benchmark::Counter(static_cast<double>(screen.allocations), benchmark::Counter::kAvgIterations);
@@ -132,6 +136,7 @@ void BM_PaintRoundCold(benchmark::State& state) {
   const auto width = static_cast<int>(state.range(0));
   const auto height = static_cast<int>(state.range(1));
   ViewInRound screen(width, height);
+  if (!HasClientSize(screen, width, height, state)) return;
   CacheEvictor evictor;
   for (auto _ : state) {
     state.PauseTiming();
@@ -206,7 +211,9 @@ void BM_BareWrite(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PaintRound)->Args({1920, 1030})->Args({1024, 700})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaintRoundCold)->Args({1920, 1030})->Args({1024, 700})->Unit(benchmark::kMillisecond);
+// Also a 4K screen's client; QT_SCALE_FACTOR=2 in the environment paints every size on a screen of
+// twice the density.
+BENCHMARK(BM_PaintRoundCold)->Args({1920, 1030})->Args({3840, 2110})->Args({1024, 700})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPointScreen)->Args({1920, 1030})->Args({1024, 700})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareWrite)->Args({1920, 1030})->Args({1024, 700})->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,5 @@
 """Checks that each translation keeps what the program relies on in its source text: the line
-feeds it begins with, the tab before a shortcut, its number places ("%i", "%1"), one mnemonic where the
+feeds it begins with, the tab before a shortcut, its number places ("%i", "%1", "%2"), one mnemonic where the
 source has one, and in the welcome text's score table both numbers, ending in the same columns
 on every row."""
 import re
@@ -31,7 +31,7 @@ def problems(path):
             leading = lambda t: len(t) - len(t.lstrip("\n"))
             if leading(text) != leading(source):
                 found.append(f"{where}: begins with {leading(text)} line feeds, not {leading(source)}")
-            for mark in ("%i", "%s", "%1", "\t"):
+            for mark in ("%i", "%s", "%1", "%2", "\t"):
                 if text.count(mark) != source.count(mark):
                     found.append(f"{where}: {mark!r} {text.count(mark)} times, not {source.count(mark)}")
             if mnemonics(source) == 1 and mnemonics(text) != 1:

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Plays the real game as a Wayland client of weston, nested on a private X display so that
 # xdotool's keys and clicks reach it and the screenshots read what weston shows:
-#   wayland.sh CASE SCRATCH_DIR GAME PROBE [LAUNCHES]
+#   wayland.sh CASE SCRATCH_DIR GAME PROBE [LAUNCHES [PRELOAD]]
 # with CASE one of: exit (LAUNCHES launches, each shown, then ended by File > Exit), signals (the
-# same, each ended by SIGTERM), round, about.
+# same, each ended by SIGTERM), stuck_teardown (exit, with the library PRELOAD loaded into the
+# game), round, about.
 case_name=$1
 E2E_DIR=$2
 E2E_GAME=$3
 E2E_PROBE=$4
 launches=${5:-1}
+preload=${6:-}
 source "$(dirname "$0")/x_session.sh"
 trap 'exit 143' TERM INT
 
@@ -35,20 +37,26 @@ start_weston() {
 # Starts the game as a Wayland client with the arguments given; sets game_pid, and window to
 # weston's output, which the screenshots and the client search look at.
 start_wayland_game() {
-  PULSE_SERVER=unix:$E2E_DIR/no-sound-server QT_QPA_PLATFORM=wayland "$E2E_GAME" "$@" >>"$E2E_DIR/game.log" 2>&1 &
+  env PULSE_SERVER=unix:$E2E_DIR/no-sound-server QT_QPA_PLATFORM=wayland ${game_preload:+LD_PRELOAD=$game_preload} \
+    "$E2E_GAME" "$@" >>"$E2E_DIR/game.log" 2>&1 &
   game_pid=$!
   e2e_pids+=("$game_pid")
   window=$weston_window
 }
 
 # The welcome screen in the maximised window: the window shows at its first size before weston
-# has maximised it. Sets client, client_x, client_y, client_w, client_h as wait_for_welcome does.
+# has maximised it, and its frame's borders change a moment after. Sets client, client_x,
+# client_y, client_w, client_h as wait_for_welcome does, from two looks that agree.
 wait_for_maximised_welcome() {
   read_window_geometry
+  local last_client=
   maximised_client() {
     client=$("$E2E_PROBE" client "$win_x" "$win_y" "$win_w" "$win_h") || return 1
     read -r client_x client_y client_w client_h <<<"$client"
-    ((client_w * 10 >= win_w * 9))
+    ((client_w * 10 >= win_w * 9)) && [[ $client == "$last_client" ]] && return
+    last_client=$client
+    sleep 0.2
+    return 1
   }
   wait_until 20 maximised_client || fail "no welcome pink across the maximised window: ${client:-none}"
   wait_for_screen welcome 10 || fail "the client area $client does not show the welcome screen"
@@ -105,6 +113,8 @@ expect_launches_end() {
 
 case_exit() { expect_launches_end "File > Exit"; }
 case_signals() { expect_launches_end SIGTERM; }
+# The same when the window system's teardown never returns (the library in PRELOAD makes it so).
+case_stuck_teardown() { game_preload=$preload expect_launches_end "File > Exit"; }
 
 # End starts a game on a textured field; a hit moves the round on and scores, a miss moves it on
 # and does not; Ctrl+N (a repaint) ends the game and shows the game-over screen.
@@ -148,8 +158,13 @@ case_about() {
     ((tries < 3)) || fail "Alt+H, A opened no About box over the view"
     xdotool key Escape Escape
   done
-  xdotool key Return
-  wait_for_screen gameover 5 || fail "closing the About box did not end the game"
+  # The box takes the keyboard once weston gives it: until then Return goes to the view, which
+  # takes no Return.
+  for tries in 1 2 3; do
+    xdotool key Return
+    wait_for_screen gameover 2 && return
+  done
+  fail "closing the About box did not end the game"
 }
 
 [[ $(type -t "case_$case_name") == function ]] || { echo "unknown case: $case_name" >&2; exit 2; }

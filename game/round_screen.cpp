@@ -12,7 +12,7 @@ void GameSession::AddRoundScreen(Plan& plan, std::int32_t advance) {
   RoundScreen screen = MakeRoundScreen(advance);
   if (m_bRoundTimerSet == 1) {
     m_bRoundTimerSet = 0;
-    plan.push_back(StopTimer{kRoundTimer});
+    plan.emplace_back(StopTimer{kRoundTimer});
   }
   if (m_nState == GameOver) {
     RecordEndedGame(plan);
@@ -20,9 +20,9 @@ void GameSession::AddRoundScreen(Plan& plan, std::int32_t advance) {
     screen.pastScores = PastScores(screen.pastScoresHeading);
   }
   m_round = screen;
-  plan.push_back(ShowRound{std::move(screen)});
+  plan.emplace_back(ShowRound{std::move(screen)});
   if (m_nState != GameOver) {
-    plan.push_back(StartTimer{kRoundTimer, kRoundTimerMs});
+    plan.emplace_back(StartTimer{kRoundTimer, kRoundTimerMs});
     m_bRoundTimerSet = 1;
   }
 }
@@ -59,9 +59,9 @@ Dot GameSession::PlaceTheDot(const Rect& field) {
 void GameSession::RecordEndedGame(Plan& plan) {
   if (m_bRepaintOnly != 0) return;
   if (m_nDifficulty == Normal && m_nScore == StreakPoints[Normal][kRoundsPerGame]) {
-    plan.push_back(PlayCue{kCuePerfectNormal});
+    plan.emplace_back(PlayCue{kCuePerfectNormal});
   } else if (m_nDifficulty == Hard && m_nScore == StreakPoints[Hard][kRoundsPerGame]) {
-    plan.push_back(PlayCue{kCuePerfectHard});
+    plan.emplace_back(PlayCue{kCuePerfectHard});
   }
   RecordGame(m_nScore);
 }

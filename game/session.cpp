@@ -43,7 +43,7 @@ Plan GameSession::OnEndKey() {
     AddRoundScreen(plan, 1);
   } else if (m_nState == GameOver) {
     m_nState = Welcome;
-    plan.push_back(ShowWelcome{{m_rcClient, WelcomeTextRect(m_rcClient)}});
+    plan.emplace_back(ShowWelcome{{m_rcClient, WelcomeTextRect(m_rcClient)}});
     ResetCounters();
   }
   return plan;
@@ -56,14 +56,14 @@ Plan GameSession::OnLeftClick(std::int32_t x, std::int32_t y) {
   const Rect& field = m_round.field;
   const bool hit = dot.x - 4 < x && x < dot.x + 4 && dot.y - 4 < y && y < dot.y + 4;
   if (hit) {
-    plan.push_back(PlayCue{kCueHit});
+    plan.emplace_back(PlayCue{kCueHit});
     ++m_nStreak;
     EndRound(plan);
     return plan;
   }
   const bool miss = field.left < x && x < field.right && field.top < y && y < field.bottom;
   if (miss) {
-    plan.push_back(PlayCue{kCueMiss});
+    plan.emplace_back(PlayCue{kCueMiss});
     BankRun();
     EndRound(plan);
   }
@@ -73,18 +73,18 @@ Plan GameSession::OnLeftClick(std::int32_t x, std::int32_t y) {
 Plan GameSession::OnTimer(std::int32_t id) {
   Plan plan;
   if (id == kRoundTimer && m_bRoundTimerSet == 1) {
-    plan.push_back(PlayCue{kCueTimeout});
-    plan.push_back(StopTimer{kRoundTimer});
+    plan.emplace_back(PlayCue{kCueTimeout});
+    plan.emplace_back(StopTimer{kRoundTimer});
     m_bRoundTimerSet = 0;
     BankRun();
     if (!IsLastRound()) {
       // Clicks are ignored from now for 100 ms, unless the guard's timer turns out not to start.
-      plan.push_back(StartTimer{kClickGuardTimer, kClickGuardMs});
+      plan.emplace_back(StartTimer{kClickGuardTimer, kClickGuardMs});
       m_bClickGuard = 1;
     }
     EndRound(plan);
   } else if (id == kClickGuardTimer && m_bClickGuard == 1) {
-    plan.push_back(StopTimer{kClickGuardTimer});
+    plan.emplace_back(StopTimer{kClickGuardTimer});
     m_bClickGuard = 0;
   }
   return plan;
@@ -95,7 +95,7 @@ Plan GameSession::OnTimerNotStarted(std::int32_t id) {
   if (id == kRoundTimer && m_bRoundTimerSet == 1) {
     // The round goes on without a time limit.
     m_bRoundTimerSet = 0;
-    plan.push_back(ShowWarning{kNoTimerText, kNoTimerTitle});
+    plan.emplace_back(ShowWarning{kNoTimerText, kNoTimerTitle});
   } else if (id == kClickGuardTimer) {
     m_bClickGuard = 0;
   }
@@ -106,13 +106,13 @@ Plan GameSession::OnRepaint(const Rect& client) {
   m_rcClient = client;
   Plan plan;
   if (m_nState == Welcome) {
-    plan.push_back(ShowWelcome{{m_rcClient, WelcomeTextRect(m_rcClient)}});
+    plan.emplace_back(ShowWelcome{{m_rcClient, WelcomeTextRect(m_rcClient)}});
     ResetCounters();
     return plan;
   }
   if (m_nState == Playing) {
     // The game ends early: its run is banked, so the score shown is the score recorded.
-    plan.push_back(StopTimer{kRoundTimer});
+    plan.emplace_back(StopTimer{kRoundTimer});
     m_bRoundTimerSet = 0;
     BankRun();
     RecordGame(m_nScore);

@@ -15,6 +15,7 @@
 #include "platform/qt/print_server_p.h"
 #include "platform/qt/surface_p.h"
 #include "platform/qt/text_p.h"
+#include "platform/qt/user_folders_p.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ std::vector<std::pair<QByteArray, QByteArray>> JobOptions(QPrinter& printer) {
 
 }  // namespace
 
-PrintSpool::PrintSpool(QPrinter& printer) : chosen(printer), target(&printer) {
+PrintSpool::PrintSpool(QPrinter& printer)
+    : chosen(printer), folder(QFile::decodeName(TemporaryFolder().c_str()) + QStringLiteral("/quickspy-print-XXXXXX")), target(&printer) {
   if (printer.outputFormat() != QPrinter::NativeFormat || !folder.isValid()) return;
   // Made on no printer of the print system, so that making it asks the print server nothing.
   spool = std::make_unique<QPrinter>(QPrinterInfo(), QPrinter::HighResolution);

@@ -20,7 +20,7 @@ struct PrintSpool {
   explicit PrintSpool(QPrinter& chosen);
 
   QPrinter& chosen;
-  QTemporaryDir folder;
+  QTemporaryDir folder;  // in a temporary folder that exists
   std::unique_ptr<QPrinter> spool;  // null when printing to a file
   QPrinter* target;                 // what the pages are painted on
 };

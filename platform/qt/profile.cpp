@@ -5,13 +5,12 @@
 #include <set>
 #include <string>
 
-#include <QFile>
-#include <QStandardPaths>
 #include <QString>
 
 #include "platform/qt/full_path_p.h"
 #include "platform/qt/profile_file_p.h"
 #include "platform/qt/text_p.h"
+#include "platform/qt/user_folders_p.h"
 #include "platform/winapp.h"
 
 namespace {
@@ -20,13 +19,13 @@ const char* const kRecentFileSection = "Recent File List";
 const char* const kSettingsSection = "Settings";
 const char* const kPreviewPagesEntry = "PreviewPages";
 
-// <config>/<key>/<name>.ini, or <config>/<name>.ini without a key; <config> follows
-// XDG_CONFIG_HOME, read anew each time.
+// <config>/<key>/<name>.ini, or <config>/<name>.ini without a key, by the XDG rules read anew each
+// time; empty when the user has no home.
 std::string ProfilePath(const char* lpszRegistryKey, const char* lpszAppName) {
-  QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  if (lpszRegistryKey != nullptr && *lpszRegistryKey != '\0') path += u'/' + TextFromBytes(lpszRegistryKey);
-  path += u'/' + TextFromBytes(lpszAppName) + QStringLiteral(".ini");
-  return QFile::encodeName(path).toStdString();
+  std::string path = ConfigFolder();
+  if (path.empty()) return path;
+  if (lpszRegistryKey != nullptr && *lpszRegistryKey != '\0') path += '/' + std::string(lpszRegistryKey);
+  return path + '/' + (lpszAppName != nullptr ? lpszAppName : "") + ".ini";
 }
 
 // Each message once a run: the profile is read and written many times.

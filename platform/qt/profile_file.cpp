@@ -212,6 +212,10 @@ IniSections ParseIni(const std::string& text) {
 ProfileFile ProfileFile::Load(const std::string& path) {
   ProfileFile profile;
   profile.m_path = path;
+  if (path.empty()) {
+    profile.m_problem = "cannot be kept: there is no home folder";
+    return profile;
+  }
   struct stat link {};
   if (lstat(path.c_str(), &link) != 0) {
     if (errno != ENOENT && errno != ENOTDIR) profile.m_problem = SystemReason(path, "cannot read", errno);

@@ -27,8 +27,9 @@ IniSections ParseIni(const std::string& text);
 class ProfileFile {
  public:
   // Reads the file at `path` (a symlink to a regular file is followed). An absent file, or a
-  // path under a folder that does not exist, is an empty profile. Anything else that is not a
-  // regular file, or cannot be read, is a profile that is never written: Problem() says why.
+  // path under a folder that does not exist, is an empty profile. No path (there is no home),
+  // anything else that is not a regular file, or a file that cannot be read, is a profile that
+  // is never written: Problem() says why.
   static ProfileFile Load(const std::string& path);
 
   std::optional<std::string> Get(const std::string& section, const std::string& entry) const;

@@ -272,6 +272,21 @@ class ProfileTest : public QObject {
     QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expected);
   }
 
+  // A relative XDG_CONFIG_HOME is ignored, as the XDG rules say: the profile goes under the home.
+  void relativeConfigFolderIsIgnored() {
+    QVERIFY(QDir().mkpath(Scratch("cwd")) && QDir().mkpath(Scratch("home")));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(Scratch("cwd"));
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(Scratch("home")));
+    qputenv("XDG_CONFIG_HOME", "relative-config");
+    RunOnce("/docs/scores.txt");
+    QDir::setCurrent(before);
+    qputenv("HOME", home);
+    QVERIFY(!QFileInfo::exists(Scratch("cwd/relative-config")));
+    QVERIFY(ReadFile(Scratch("home/.config/Quickspy Tests/Quickspy.ini")).contains("File1=/docs/scores.txt"));
+  }
+
   void exitIsNotHeldUpByALiveLock() {
     QLockFile lock(m_profile + ".lock");  // as another copy of the program saving just now
     QVERIFY(lock.lock());

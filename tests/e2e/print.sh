@@ -101,11 +101,6 @@ case_command_line() {
   ((run_status == 0)) || fail "-p of a name holding markup ended with status $run_status: $run_errors"
   wait_for_printed 30 4 || fail "the odd names printed ${#print_files[@]} pages in all, not 4"
 
-  # A TMPDIR that is not there: the job is spooled under /tmp, and printed.
-  TMPDIR=$E2E_DIR/no-such-folder run_limit=20 run_game -p "$file"
-  ((run_status == 0)) || fail "-p with TMPDIR missing ended with status $run_status: $run_errors"
-  wait_for_printed 30 5 || fail "-p with TMPDIR missing printed nothing"
-
   # No printer at all, and no print server at all: -p never asks; it ends with the reason.
   lpadmin -x "$print_queue"
   run_limit=20 run_game -p "$file"

@@ -14,6 +14,8 @@ packages=(
 # Printing: Qt's print support comes with qt6-base-dev; the CUPS client library tells whether
 # the print server took a job.
 packages+=(libcups2-dev)
+# The display check's handshake with the X server before Qt starts.
+packages+=(libxcb1-dev)
 if [[ ${1:-test} == test || $1 == latency ]]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev     # tests and benchmarks

@@ -13,7 +13,8 @@ struct DisplayChoice {
   std::string missing;
 };
 
-// A display may be reached when Qt is told a platform other than X11 or Wayland, when a Wayland
-// compositor or a local X server accepts a connection at the socket named, or when a remote X
-// display is named. When only one of X11 and Wayland answers, Qt is told to use that one.
+// A display may be reached when Qt is told a platform other than X11 or Wayland, or when the
+// Wayland compositor or the X server named answers its handshake within 5 seconds (the X server
+// with this user's authorisation). When only one of X11 and Wayland answers, Qt is told to use
+// that one.
 DisplayChoice ChooseDisplay();

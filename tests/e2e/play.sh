@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real game as a player would, on a private X display with a window manager:
 #   play.sh CASE SCRATCH_DIR GAME PROBE
-# with CASE one of: welcome, hit, misses, cover, signals, display_check, blue_dot, hard_lilac,
-# menu_over_game, color_during_game, minimise, minimise_from_menu, about_during_game, exit.
+# with CASE one of: welcome, hit, misses, cover, signals, display_check, display_faults, blue_dot,
+# hard_lilac, menu_over_game, color_during_game, minimise, minimise_from_menu, about_during_game,
+# exit.
 case_name=$1
 E2E_DIR=$2
 E2E_GAME=$3
@@ -101,6 +102,38 @@ case_display_check() {
   WAYLAND_DISPLAY=wayland-gone XDG_RUNTIME_DIR=$runtime XDG_SESSION_TYPE=wayland game_platform= start_game
   wait_for_welcome
 }
+
+# A display that refuses the game, closes on it or never answers: a clear message and status 1,
+# never an abort or a silent wait. Each fake display is a server of the test's own, stopped by its
+# process id.
+case_display_faults() {
+  local row kind platform status
+  for row in "closes x" "refuses x" "silent x" "closes wayland" "silent wayland"; do
+    read -r kind platform <<<"$row"
+    rm -f "$E2E_DIR/fake.sock" "$E2E_DIR/fake.ready"
+    python3 "$(dirname "$0")/display_server.py" "$kind" "$([[ $platform == x ]] && echo tcp || echo "$E2E_DIR/fake.sock")" \
+      "$E2E_DIR/fake.ready" &
+    fake_pid=$!
+    wait_until 10 test -s "$E2E_DIR/fake.ready" || fail "the fake display ($row) did not start"
+    status=0
+    if [[ $platform == x ]]; then
+      env -u WAYLAND_DISPLAY DISPLAY=127.0.0.1:$(cat "$E2E_DIR/fake.ready") QT_QPA_PLATFORM=xcb \
+        timeout -k 5 20 "$E2E_GAME" >"$E2E_DIR/out" 2>"$E2E_DIR/err" || status=$?
+    else
+      env -u DISPLAY WAYLAND_DISPLAY=$E2E_DIR/fake.sock QT_QPA_PLATFORM=wayland \
+        timeout -k 5 20 "$E2E_GAME" >"$E2E_DIR/out" 2>"$E2E_DIR/err" || status=$?
+    fi
+    kill "$fake_pid"
+    wait "$fake_pid" 2>/dev/null || true
+    fake_pid=
+    ((status == 1)) || fail "a display that $kind ($platform): status $status (124: it waited): $(cat "$E2E_DIR/err")"
+    grep -q "needs a graphical desktop" "$E2E_DIR/err" || fail "a display that $kind ($platform) said: $(cat "$E2E_DIR/err")"
+    if [[ $kind == silent ]]; then
+      grep -q "did not answer" "$E2E_DIR/err" || fail "a display that never answers ($platform) said: $(cat "$E2E_DIR/err")"
+    fi
+  done
+}
+stop_extras() { [[ -z ${fake_pid:-} ]] || kill "$fake_pid" 2>/dev/null || true; }
 
 expect_no_display() {
   local what=$1 status=0

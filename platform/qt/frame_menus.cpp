@@ -41,6 +41,11 @@ QString RecentFileMenuText(int index, const CString& path) {
     const qsizetype nameStart = shown.lastIndexOf(u'/');
     if (firstEnd > 0 && nameStart > firstEnd) shown = shown.left(firstEnd) + QStringLiteral("/...") + shown.mid(nameStart);
   }
+  if (shown.size() > kLongestShownPath) {
+    // Still too long (a long first folder or name): its start and its end, the middle left out.
+    const qsizetype end = (kLongestShownPath - 3) / 2;
+    shown = shown.left(kLongestShownPath - 3 - end) + QStringLiteral("...") + shown.right(end);
+  }
   shown.replace(u'&', QStringLiteral("&&"));
   return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
 }

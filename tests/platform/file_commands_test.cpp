@@ -349,6 +349,27 @@ class FileCommandsTest : public QObject {
     QCOMPARE(next.Recent(), QStringList({deep, opened[2], opened[1], opened[0]}));
   }
 
+  // An entry whose first folder or name alone is very long is shortened too, keeping the start
+  // of the path and the end of the name.
+  void longRecentEntriesAreShortened_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("long first folder") << QString(200, u'f') << "scores.txt";
+    QTest::newRow("long name") << "docs" << QString(200, u'n') + ".txt";
+  }
+  void longRecentEntriesAreShortened() {
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    Program program(m_config);
+    QVERIFY(program.Start());
+    const QString path = QLatin1Char('/') + folder + QLatin1Char('/') + name;
+    program.app.AddToRecentFileList(Bytes(path));
+    const QString shown = program.RecentMenu().value(0);
+    QVERIFY2(shown.size() < 60 && shown.startsWith(QStringLiteral("&1 /") + folder.left(8)) &&
+                 shown.endsWith(name.right(8)) && shown.contains(QStringLiteral("...")),
+             qPrintable(shown));
+  }
+
   // An entry whose file has gone: chosen, it says so and leaves the list.
   void vanishedRecentFile() {
     const QString gone = MakeFile(m_files, QStringLiteral("gone.txt"));

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Plays the real game as a player would, on a private X display with a window manager:
-#   play.sh CASE SCRATCH_DIR GAME PROBE
+#   play.sh CASE SCRATCH_DIR GAME PROBE [FIELD_IMAGE]
 # with CASE one of: welcome, hit, misses, cover, signals, display_check, display_faults, blue_dot,
 # hard_lilac, menu_over_game, color_during_game, minimise, minimise_from_menu, about_during_game,
-# exit.
+# exit, and field (which needs FIELD_IMAGE, the program that makes a seed's field picture).
 case_name=$1
 E2E_DIR=$2
 E2E_GAME=$3
 E2E_PROBE=$4
+field_image=${5:-}
 source "$(dirname "$0")/x_session.sh"
 trap 'exit 143' TERM INT
 # The game's profile, in the config folder start_x_session gives the session.
@@ -35,6 +36,18 @@ case_welcome() {
   title=$(xdotool getwindowname "$window")
   [[ $title =~ [0-9]{1,2}/[0-9]{1,2}/[0-9]{2}\ [0-9]{1,2}:[0-9]{2}:[0-9]{2}\ --\ Version\ LR608$ ]] ||
     fail "the title is not the caption line with the date and time: '$title'"
+}
+
+# End's round screen shows the field its seed makes, read from the screen: the picture
+# FIELD_IMAGE makes of the field's size for that seed.
+case_field() {
+  local started=$(date +%s) shown
+  start_game
+  wait_for_welcome
+  shown=$(date +%s)
+  press_end
+  wait_for_screen round 10 || fail "the End key did not start a game"
+  expect_field_of_seed "$field_image" "$started" "$shown"
 }
 
 # End starts a game; a click on the dot is a hit: the round moves on and the score goes up.

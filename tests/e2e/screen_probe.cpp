@@ -8,6 +8,7 @@
 //   screen_probe cover X Y W H MS    a window over that rectangle for MS milliseconds
 //   screen_probe titles X Y W H      the centres of the menu titles in that strip, left to right
 //   screen_probe dark X Y W H        how many nearly black pixels the rectangle holds
+//   screen_probe differs X Y W H F   how many pixels of the rectangle differ from image file F
 #include <QApplication>
 #include <QDateTime>
 #include <QPixmap>
@@ -22,7 +23,7 @@
 namespace {
 
 int Usage() {
-  std::fputs("usage: screen_probe facts|client|titles|dark X Y W H | save FILE | await-welcome S | cover X Y W H MS\n",
+  std::fputs("usage: screen_probe facts|client|titles|dark X Y W H | differs X Y W H FILE | save FILE | await-welcome S | cover X Y W H MS\n",
              stderr);
   return 2;
 }
@@ -96,6 +97,17 @@ int main(int argc, char** argv) {
     QStringList centres;
     for (int x : MenuTitleCentres(GrabScreen(), *area)) centres << QString::number(x);
     out << centres.join(' ') << '\n';
+    return 0;
+  }
+  if (command == "differs" && args.size() == 7) {
+    const QImage expected = QImage(args[6]).convertToFormat(QImage::Format_RGB32);
+    if (expected.size() != area->size()) return Usage();
+    const QImage seen = GrabScreen().copy(*area);
+    qint64 differing = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+      for (int x = 0; x < expected.width(); ++x) differing += seen.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+    }
+    out << differing << '\n';
     return 0;
   }
   if (command == "dark" && args.size() == 6) {

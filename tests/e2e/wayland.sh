@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Plays the real game as a Wayland client of weston, nested on a private X display so that
 # xdotool's keys and clicks reach it and the screenshots read what weston shows:
-#   wayland.sh CASE SCRATCH_DIR GAME PROBE [LAUNCHES [PRELOAD]]
+#   wayland.sh CASE SCRATCH_DIR GAME PROBE [LAUNCHES [PRELOAD [FIELD_IMAGE]]]
 # with CASE one of: exit (LAUNCHES launches, each shown, then ended by File > Exit), signals (the
 # same, each ended by SIGTERM), stuck_teardown (exit, with the library PRELOAD loaded into the
-# game), round, about.
+# game), round (which FIELD_IMAGE checks the first field of), about.
 case_name=$1
 E2E_DIR=$2
 E2E_GAME=$3
 E2E_PROBE=$4
 launches=${5:-1}
 preload=${6:-}
+field_image=${7:-}
 source "$(dirname "$0")/x_session.sh"
 trap 'exit 143' TERM INT
 
@@ -116,13 +117,16 @@ case_signals() { expect_launches_end SIGTERM; }
 # The same when the window system's teardown never returns (the library in PRELOAD makes it so).
 case_stuck_teardown() { game_preload=$preload expect_launches_end "File > Exit"; }
 
-# End starts a game on a textured field; a hit moves the round on and scores, a miss moves it on
+# End starts a game on a textured field, the picture of its size for its seed as on X11; a hit moves the round on and scores, a miss moves it on
 # and does not; Ctrl+N (a repaint) ends the game and shows the game-over screen.
 case_round() {
+  local started=$(date +%s)
   start_wayland_game
   wait_for_maximised_welcome
+  local shown=$(date +%s)
   press_end
   wait_for_screen round 10 || fail "the End key did not start a game"
+  expect_field_of_seed "$field_image" "$started" "$shown"
   ((facts[white] < 950)) || fail "the field is ${facts[white]} per mille white: no texture"
   ((facts[dots] == 1)) || fail "round 1 shows the dot at ${facts[dots]} places"
   local label=${facts[label]} score=${facts[score]} dot=${facts[dot]}

@@ -289,3 +289,19 @@ expect_close_ends_game() {
   wait "$game_pid" || status=$?
   ((status == 0)) || fail "the game ended with status $status after a close request $1"
 }
+
+# The round screen's field is, pixel for pixel but the dot's, the picture quickspy_field_image ($1)
+# makes of its size for the seed the game took from the clock: one second of $2 to $3.
+expect_field_of_seed() {
+  local field_image=$1 seed least=-1 differing
+  local field_w=$(((4 * client_w) / 5))
+  xdotool mousemove --sync $((client_x + client_w - 2)) $((client_y + client_h - 2))  # the pointer off the field
+  for ((seed = $2; seed <= $3; seed++)); do
+    "$field_image" "$field_w" "$client_h" "$seed" >"$E2E_DIR/field-$seed.ppm" || fail "quickspy_field_image failed"
+    differing=$("$E2E_PROBE" differs "$client_x" "$client_y" "$field_w" "$client_h" "$E2E_DIR/field-$seed.ppm") ||
+      fail "screen_probe could not compare the field"
+    ((least < 0 || differing < least)) && least=$differing
+  done
+  # Only the dot's few pixels may differ.
+  ((least >= 0 && least <= 64)) || fail "the field differs from its seed's picture in $least pixels"
+}

@@ -17,10 +17,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Beside the libraries: Qt's X11 platform plugin to show a window at all, and the metric twins of the
-# faces the screens are drawn in; Wayland, a sound server and Qt's own catalogues (its dialogs in
-# the user's language) are wanted, not needed.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# Beside the libraries: Qt's X11 platform plugin to show a window at all, Qt SQL's SQLite driver
+# for the player's record, and the metric twins of the faces the screens are drawn in; Wayland, a
+# sound server and Qt's own catalogues (its dialogs in the user's language) are wanted, not needed.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, pulseaudio | pipewire-pulse, qt6-translations-l10n")
 
 include(CPack)

@@ -16,6 +16,8 @@ packages=(
 packages+=(libcups2-dev)
 # The display check's handshake with the X server before Qt starts.
 packages+=(libxcb1-dev)
+# The player's record: Qt SQL's SQLite driver, a plugin the game loads when it runs.
+packages+=(libqt6sql6-sqlite)
 if [[ ${1:-test} == test || $1 == latency ]]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev     # tests and benchmarks

@@ -15,7 +15,7 @@
 #include "platform/qt/print_server_p.h"
 #include "platform/qt/surface_p.h"
 #include "platform/qt/text_p.h"
-#include "platform/qt/user_folders_p.h"
+#include "platform/user_folders.h"
 
 namespace {
 

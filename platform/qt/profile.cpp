@@ -10,7 +10,7 @@
 #include "platform/qt/full_path_p.h"
 #include "platform/qt/profile_file_p.h"
 #include "platform/qt/text_p.h"
-#include "platform/qt/user_folders_p.h"
+#include "platform/user_folders.h"
 #include "platform/winapp.h"
 
 namespace {

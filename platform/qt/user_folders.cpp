@@ -1,5 +1,5 @@
-// The configuration and temporary folders, from the environment and the password database.
-#include "platform/qt/user_folders_p.h"
+// The configuration, data and temporary folders, from the environment and the password database.
+#include "platform/user_folders.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -31,6 +31,12 @@ std::string ConfigFolder() {
   if (const char* config = std::getenv("XDG_CONFIG_HOME"); IsAbsolute(config)) return config;
   const std::string home = HomeFolder();
   return home.empty() ? std::string() : home + "/.config";
+}
+
+std::string DataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); IsAbsolute(data)) return data;
+  const std::string home = HomeFolder();
+  return home.empty() ? std::string() : home + "/.local/share";
 }
 
 std::string TemporaryFolder() {

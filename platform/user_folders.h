@@ -9,5 +9,9 @@
 // from the password database; empty when there is no home at all.
 std::string ConfigFolder();
 
+// The user's data folder by the same rules: XDG_DATA_HOME when absolute, else <home>/.local/share;
+// empty when there is no home at all.
+std::string DataFolder();
+
 // A folder for temporary files that exists: TMPDIR when it is a writable folder, else /tmp.
 std::string TemporaryFolder();

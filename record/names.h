@@ -1,0 +1,31 @@
+// The words that name an outcome and an ending, the same in the record's file and its export.
+#pragma once
+
+#include <string_view>
+
+#include "record/games.h"
+
+namespace record {
+
+constexpr const char* OutcomeName(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Hit: return "hit";
+    case Outcome::Miss: return "miss";
+    case Outcome::TimeOut: return "time-out";
+  }
+  return "";
+}
+
+constexpr const char* EndingName(Ending ending) { return ending == Ending::AllRounds ? "all-rounds" : "repaint"; }
+
+// The outcome or ending a name stands for; an unknown name reads as a time-out or a repaint.
+constexpr Outcome OutcomeFromName(std::string_view name) {
+  if (name == OutcomeName(Outcome::Hit)) return Outcome::Hit;
+  if (name == OutcomeName(Outcome::Miss)) return Outcome::Miss;
+  return Outcome::TimeOut;
+}
+constexpr Ending EndingFromName(std::string_view name) {
+  return name == EndingName(Ending::AllRounds) ? Ending::AllRounds : Ending::Repaint;
+}
+
+}  // namespace record

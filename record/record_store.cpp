@@ -1,0 +1,229 @@
+// The record's SQLite file through Qt SQL: opened only when it is a regular file, checked before
+// anything is written to it, migrated from any older schema, each game written in one transaction.
+#include "record/record_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <unordered_map>
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include "platform/user_folders.h"
+#include "record/record_csv.h"
+#include "record/names.h"
+#include "record/sql/schema_p.h"
+#include "record/sql/sql_reason_p.h"
+
+namespace record {
+
+struct Store::Database {
+  QString connection;
+  QSqlDatabase db;
+  ~Database() {
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connection);
+  }
+};
+
+namespace {
+
+// How long a write waits for another program that holds the file, at most.
+constexpr int kBusyTimeoutMs = 100;
+
+QString NewConnectionName() {
+  static std::atomic<int> next {0};
+  return QStringLiteral("quickspy-record-%1").arg(next++);
+}
+
+// Why the path cannot be the record's file, or nothing: it must be absent or (through a link) a
+// regular file, checked without opening anything else and again on the open file itself.
+std::optional<std::string> NotARegularFile(const std::string& path) {
+  struct stat link {};
+  if (lstat(path.c_str(), &link) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return std::string("cannot be read: ") + std::strerror(errno);
+  }
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return std::string("is a symbolic link to nothing");
+  if (!S_ISREG(info.st_mode)) return std::string("is not a regular file");
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::string("cannot be read: ") + std::strerror(errno);
+  struct stat opened {};
+  const bool same = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == info.st_dev &&
+                    opened.st_ino == info.st_ino;
+  close(fd);
+  if (!same) return std::string("is not a regular file");
+  return std::nullopt;
+}
+
+}  // namespace
+
+Store::Store() : Store(DefaultPath()) {}
+
+Store::Store(const std::string& path) : m_path(path) { Open(); }
+
+Store::~Store() = default;
+
+std::string Store::DefaultPath() {
+  const std::string data = DataFolder();
+  return data.empty() ? std::string() : data + "/quickspy/record.sqlite";
+}
+
+bool Store::Usable() const { return m_database != nullptr; }
+
+void Store::Fail(const std::string& problem) {
+  m_database.reset();
+  m_problem = m_path.empty() ? problem : m_path + ' ' + problem;
+}
+
+void Store::Open() {
+  if (m_path.empty()) {
+    m_problem = "The record cannot be kept: there is no home folder";
+    return;
+  }
+  if (const std::optional<std::string> problem = NotARegularFile(m_path)) return Fail(*problem);
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), error);
+  if (error) return Fail("cannot be made: " + error.message());
+
+  m_database = std::make_unique<Database>();
+  m_database->connection = NewConnectionName();
+  m_database->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_database->connection);
+  m_database->db.setDatabaseName(QString::fromStdString(m_path));
+  m_database->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+  if (!m_database->db.open()) return Fail(ErrorReason(m_database->db.lastError()));
+  if (const std::optional<std::string> problem = Migrate(m_database->db)) return Fail(*problem);
+  if (const std::optional<std::string> problem = Exec(m_database->db, "PRAGMA foreign_keys = ON")) return Fail(*problem);
+}
+
+bool Store::Add(const Game& game) {
+  if (!Usable()) return false;
+  QSqlDatabase& db = m_database->db;
+  if (!db.transaction()) {
+    Fail(ErrorReason(db.lastError()));
+    return false;
+  }
+  QSqlQuery insertGame(db);
+  insertGame.prepare(QStringLiteral(
+      "INSERT INTO games (start_ms, end_ms, hard, colour, score, perfect, ending) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+  insertGame.addBindValue(QVariant::fromValue<qint64>(game.startMs));
+  insertGame.addBindValue(QVariant::fromValue<qint64>(game.endMs));
+  insertGame.addBindValue(game.hard ? 1 : 0);
+  insertGame.addBindValue(game.colour);
+  insertGame.addBindValue(QVariant::fromValue<qint64>(game.score));
+  insertGame.addBindValue(game.perfect ? 1 : 0);
+  insertGame.addBindValue(QString::fromUtf8(EndingName(game.ending)));
+  bool written = insertGame.exec();
+  QSqlError failure = insertGame.lastError();
+  const QVariant gameId = insertGame.lastInsertId();
+  QSqlQuery insertRound(db);
+  insertRound.prepare(QStringLiteral(
+      "INSERT INTO rounds (game, number, outcome, reaction_tenth_ms, click_x, click_y, dot_x, dot_y, field_width,"
+      " field_height) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  for (const Round& round : game.rounds) {
+    if (!written) break;
+    insertRound.addBindValue(gameId);
+    insertRound.addBindValue(round.number);
+    insertRound.addBindValue(QString::fromUtf8(OutcomeName(round.outcome)));
+    insertRound.addBindValue(round.reactionMs ? QVariant::fromValue<qint64>(TenthsOfMs(*round.reactionMs))
+                                              : QVariant(QMetaType::fromType<qint64>()));
+    insertRound.addBindValue(round.clickX);
+    insertRound.addBindValue(round.clickY);
+    insertRound.addBindValue(round.dotX);
+    insertRound.addBindValue(round.dotY);
+    insertRound.addBindValue(round.fieldWidth);
+    insertRound.addBindValue(round.fieldHeight);
+    written = insertRound.exec();
+    if (!written) failure = insertRound.lastError();
+  }
+  if (written && db.commit()) return true;
+  if (written) failure = db.lastError();
+  db.rollback();
+  Fail(ErrorReason(failure));
+  return false;
+}
+
+std::vector<Game> Store::Games() const {
+  std::vector<Game> games;
+  if (!Usable()) return games;
+  QSqlDatabase& db = m_database->db;
+  QSqlQuery query(db);
+  query.setForwardOnly(true);
+  if (!query.exec(QStringLiteral("SELECT id, start_ms, end_ms, hard, colour, score, perfect, ending FROM games"
+                                 " ORDER BY start_ms, id"))) {
+    return games;
+  }
+  std::vector<std::pair<std::int64_t, std::size_t>> index;
+  while (query.next()) {
+    Game game;
+    game.id = query.value(0).toLongLong();
+    game.startMs = query.value(1).toLongLong();
+    game.endMs = query.value(2).toLongLong();
+    game.hard = query.value(3).toInt() != 0;
+    game.colour = query.value(4).toInt();
+    game.score = static_cast<long>(query.value(5).toLongLong());
+    game.perfect = query.value(6).toInt() != 0;
+    game.ending = EndingFromName(query.value(7).toString().toStdString());
+    games.push_back(std::move(game));
+  }
+  std::unordered_map<std::int64_t, std::size_t> byId;
+  for (std::size_t i = 0; i < games.size(); ++i) byId[games[i].id] = i;
+  QSqlQuery rounds(db);
+  rounds.setForwardOnly(true);
+  if (!rounds.exec(QStringLiteral("SELECT game, number, outcome, reaction_tenth_ms, click_x, click_y, dot_x, dot_y,"
+                                  " field_width, field_height FROM rounds ORDER BY game, number"))) {
+    return games;
+  }
+  while (rounds.next()) {
+    const auto found = byId.find(rounds.value(0).toLongLong());
+    if (found == byId.end()) continue;
+    Round round;
+    round.number = rounds.value(1).toInt();
+    round.outcome = OutcomeFromName(rounds.value(2).toString().toStdString());
+    if (!rounds.value(3).isNull()) round.reactionMs = static_cast<double>(rounds.value(3).toLongLong()) / 10.0;
+    round.clickX = rounds.value(4).toInt();
+    round.clickY = rounds.value(5).toInt();
+    round.dotX = rounds.value(6).toInt();
+    round.dotY = rounds.value(7).toInt();
+    round.fieldWidth = rounds.value(8).toInt();
+    round.fieldHeight = rounds.value(9).toInt();
+    games[found->second].rounds.push_back(round);
+  }
+  return games;
+}
+
+bool Store::Reset() {
+  if (!Usable()) return false;
+  QSqlDatabase& db = m_database->db;
+  if (!db.transaction()) {
+    Fail(ErrorReason(db.lastError()));
+    return false;
+  }
+  std::optional<std::string> problem = Exec(db, "DELETE FROM rounds");
+  if (!problem) problem = Exec(db, "DELETE FROM games");
+  if (!problem && db.commit()) return true;
+  if (!problem) problem = ErrorReason(db.lastError());
+  db.rollback();
+  Fail(*problem);
+  return false;
+}
+
+bool Store::ExportCsv(std::ostream& out) const {
+  if (!Usable()) return false;
+  WriteCsv(Games(), out);
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+}  // namespace record

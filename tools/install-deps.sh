@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build                            # the build
+  g++ cmake ninja-build dpkg-dev                   # the build, and Debian's hardening flags for it
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins  # Qt: widgets, X11/offscreen, audio output
   qt6-wayland                                      # Qt's Wayland platform plugin
   fonts-liberation                                 # the metric twins of Arial and Courier New
@@ -31,8 +31,9 @@ fi
 if [[ ${1:-test} == test ]]; then
   packages+=(
     # the package tier: the launcher entry's and metadata's validators, the Debian package's
-    # dependency scan and checks, the manual page's formatter, and the asset generator
-    desktop-file-utils appstream lintian dpkg-dev groff-base python3
+    # checks, the installed program's hardening check, the manual page's formatter, and the asset
+    # generator (dpkg-dev, above, scans the package's dependencies)
+    desktop-file-utils appstream lintian devscripts groff-base python3
   )
 fi
 if [[ ${1:-test} == test ]]; then

@@ -33,8 +33,10 @@ debs=("$scratch"/quickspy_*.deb)
 deb=${debs[0]}
 [[ -f $deb ]] || { say_fail "cpack made no package: $(cat "$scratch/cpack.log")"; exit 1; }
 
-# lintian takes a few seconds: it reads the package while the rest goes on.
-timeout 240 lintian --fail-on error "$deb" >"$scratch/lintian.log" 2>&1 &
+# lintian takes a few seconds: it reads the package while the rest goes on. Every tag counts, those
+# of information (--display-info) too, each explained (--info); what lintian says of itself (it runs
+# as root) goes to a file of its own.
+timeout 240 lintian --display-info --info "$deb" >"$scratch/lintian.log" 2>"$scratch/lintian.err" &
 lintian_pid=$!
 
 status=0
@@ -88,6 +90,8 @@ trap 'exit 143' TERM INT
 installed=1  # from here on, even a half-finished install is purged
 dpkg_waiting -i "$deb" || { say_fail "dpkg -i failed: $(tail -n 20 "$scratch/dpkg.log")"; exit 1; }
 
+# Built with Debian's hardening; Debian 12's flags do not ask for control-flow protection.
+out=$(hardening-check --nocfprotection "$program" 2>&1) || fail "hardening-check on the installed program: $out"
 out=$(env -i "$program" --version) || fail "the installed $program --version failed"
 [[ ${out%%$'\n'*} == "quickspy $release" ]] || fail "the installed --version says '$out'"
 out=$(env -i "$program" --help) || fail "the installed $program --help failed"
@@ -117,7 +121,7 @@ if dpkg-query -W quickspy >/dev/null 2>&1 || [[ -e $program || -e $entry ]]; the
   fail "the purge left quickspy behind: $(dpkg-query -W quickspy 2>&1)"
 fi
 
-wait "$lintian_pid" || fail "lintian found errors: $(grep -E '^E:' "$scratch/lintian.log" || cat "$scratch/lintian.log")"
-grep -E '^[EW]:' "$scratch/lintian.log" >&2 || true
-((status == 0)) && echo "deb: $(basename "$deb") built, clean for lintian, installed, run on a display and purged"
+wait "$lintian_pid" || fail "lintian failed: $(cat "$scratch/lintian.log" "$scratch/lintian.err")"
+tags=$(grep -E '^[A-MO-Z]: ' "$scratch/lintian.log") && fail "lintian tags the package: $tags"
+((status == 0)) && echo "deb: $(basename "$deb") built, without a lintian tag, hardened, installed, run on a display and purged"
 exit $status

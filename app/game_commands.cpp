@@ -74,8 +74,3 @@ const GameCommand* FindGameCommand(UINT nID) {
   const auto found = std::ranges::find(kGameCommands, nID, &GameCommand::nID);
   return found != std::end(kGameCommands) ? &*found : nullptr;
 }
-
-bool IsGameCommandAvailable(const game::GameSession& game, UINT nID) {
-  const GameCommand* command = FindGameCommand(nID);
-  return command != nullptr && command->IsAvailable(game);
-}

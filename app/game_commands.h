@@ -28,8 +28,6 @@ struct GameCommand {
 inline constexpr UINT kFirstGameCommand = ID_COLOR_RED_NORMAL;
 inline constexpr UINT kLastGameCommand = ID_COLOR_GRAY_HARD;
 
-// The command's row; null for a command not in the table.
+// The command's row, found once per choice: by its place for the program's own range, else by a
+// look through the framework's rows; null for a command not in the table.
 const GameCommand* FindGameCommand(UINT nID);
-
-// Whether the session lets the command run now; false for a command not in the table.
-bool IsGameCommandAvailable(const game::GameSession& game, UINT nID);

@@ -70,7 +70,7 @@ BOOL CSpotletView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinti
 void CSpotletView::OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
 
 void CSpotletView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
-  PaintPastScoresPage(*pDC, *pInfo, m_game, m_strCaption, m_fontPrint, m_szText);
+  PaintPastScoresPage(*pDC, *pInfo, m_game.PrintedPage(), m_strCaption, m_fontPrint, m_szText);
 }
 
 void CSpotletView::OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
@@ -136,9 +136,8 @@ void CSpotletView::OnGameCommand(UINT nID) {
 }
 
 void CSpotletView::OnUpdateGameCommand(CCmdUI* pCmdUI) {
-  pCmdUI->Enable(IsGameCommandAvailable(m_game, pCmdUI->m_nID));
   const GameCommand* command = FindGameCommand(pCmdUI->m_nID);
-  if (const std::optional<bool> inForce = command != nullptr ? command->IsInForce(m_game) : std::nullopt) {
-    pCmdUI->SetInForce(*inForce);
-  }
+  pCmdUI->Enable(command != nullptr && command->IsAvailable(m_game));
+  if (command == nullptr) return;
+  if (const std::optional<bool> inForce = command->IsInForce(m_game)) pCmdUI->SetInForce(*inForce);
 }

@@ -31,7 +31,8 @@ TEST_P(GameCommandsTest, EnablesExactlyTheCommandsOfTheStateAndChoice) {
   session.m_nDotColor = a.color;
   for (UINT id : {32771u, 32772u, 32773u, 32774u, 32775u, 32776u, 32777u, 32778u, 32779u, 32780u, 57607u, 57609u,
                   57608u, 57600u}) {
-    EXPECT_EQ(IsGameCommandAvailable(session, id), a.enabled.contains(id)) << "command " << id;
+    const GameCommand* command = FindGameCommand(id);
+    EXPECT_EQ(command != nullptr && command->IsAvailable(session), a.enabled.contains(id)) << "command " << id;
   }
 }
 

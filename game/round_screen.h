@@ -1,5 +1,5 @@
-// The screens as values: everything a round, game-over or welcome screen shows, worked out by the
-// rules. paint/ draws them and decides nothing.
+// The screens as values: everything a round, game-over or welcome screen and the printout show,
+// worked out by the rules. paint/ draws them and decides nothing.
 #pragma once
 
 #include <algorithm>
@@ -61,6 +61,15 @@ struct WelcomeScreen {
   Rect textBox;
 
   friend bool operator==(const WelcomeScreen&, const WelcomeScreen&) = default;
+};
+
+// The printout of past scores: the number of games its heading names and the scores printed,
+// newest first, at most kPrintedRows (game/print_layout.h) of them.
+struct PrintedScores {
+  std::int32_t gamesPlayed = 0;
+  std::vector<std::int32_t> scores;
+
+  friend bool operator==(const PrintedScores&, const PrintedScores&) = default;
 };
 
 }  // namespace game

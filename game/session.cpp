@@ -2,7 +2,10 @@
 // screens and the view rely on.
 #include "game/session.h"
 
+#include <algorithm>
+
 #include "game/layout.h"
+#include "game/print_layout.h"
 
 namespace game {
 
@@ -145,6 +148,12 @@ bool GameSession::CanChooseDifficulty(std::int32_t difficulty) const {
 }
 
 bool GameSession::CanPrint() const { return m_nState == GameOver; }
+
+std::optional<PrintedScores> GameSession::PrintedPage() const {
+  if (!CanPrint()) return std::nullopt;
+  const std::int32_t rows = std::min(m_nGamesPlayed, kPrintedRows);
+  return PrintedScores{m_nGamesPlayed, {m_aHistScore, m_aHistScore + rows}};
+}
 
 void GameSession::RecordGame(std::int32_t score) {
   for (std::int32_t i = kHistoryEntries - 1; i > 0; --i) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/field.h"
 #include "game/geometry.h"
@@ -53,7 +54,7 @@ static_assert(HardIsSixTimesNormal(), "a Hard run is worth six times the Normal 
 
 class GameSession {
  public:
-  // The session's fields, which the rules read and change; the screens and the printout read them.
+  // The session's fields, which the rules read and change; the screens and the printout are made of them.
   std::int32_t m_nState = Welcome;
   std::int32_t m_bRoundTimerSet = 0;
   std::int32_t m_bClickGuard = 0;
@@ -101,6 +102,8 @@ class GameSession {
   bool CanChooseDifficulty(std::int32_t difficulty) const;
   // Printing and its preview: on the game-over screen only.
   bool CanPrint() const;
+  // What the printout shows; none, a blank page, when printing is not available.
+  std::optional<PrintedScores> PrintedPage() const;
 
   // Pushes a finished game onto the history, newest first, with the choices now in force.
   void RecordGame(std::int32_t score);

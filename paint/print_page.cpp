@@ -1,7 +1,6 @@
 // The printout of past scores, laid out from the printable area alone.
 #include "paint/print_page.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -53,26 +52,25 @@ std::string HeadingText(std::int32_t games) {
 
 }  // namespace
 
-void PaintPastScoresPage(CDC& dc, CPrintInfo& info, const game::GameSession& game, const CString& caption,
-                         CFont& fontPrint, std::span<char> szText) {
-  const game::PrintLayout page = game::ComputePrintLayout(info.m_rectDraw.right - info.m_rectDraw.left,
-                                                          info.m_rectDraw.bottom - info.m_rectDraw.top);
+void PaintPastScoresPage(CDC& dc, CPrintInfo& info, const std::optional<game::PrintedScores>& page,
+                         const CString& caption, CFont& fontPrint, std::span<char> szText) {
+  const game::PrintLayout layout = game::ComputePrintLayout(info.m_rectDraw.right - info.m_rectDraw.left,
+                                                            info.m_rectDraw.bottom - info.m_rectDraw.top);
   info.m_bContinuePrinting = TRUE;
-  if (game.m_nState != game::GameOver) return;
+  if (!page.has_value()) return;
 
   PrintFontInUse font(dc, fontPrint);
-  font.Use(page.captionFontHeight);
-  dc.TextOut(page.left, game::kPrintCaptionTop, caption, caption.GetLength());
+  font.Use(layout.captionFontHeight);
+  dc.TextOut(layout.left, game::kPrintCaptionTop, caption, caption.GetLength());
 
-  font.Use(page.headingFontHeight);
-  CRect heading = ToCRect(page.HeadingBox());
-  dc.DrawText(HeadingText(game.m_nGamesPlayed).c_str(), -1, &heading, kCentredLine);
+  font.Use(layout.headingFontHeight);
+  CRect heading = ToCRect(layout.HeadingBox());
+  dc.DrawText(HeadingText(page->gamesPlayed).c_str(), -1, &heading, kCentredLine);
 
-  font.Use(page.rowFontHeight);
-  const std::int32_t rows = std::min(game.m_nGamesPlayed, game::kPrintedRows);
-  for (std::int32_t k = 0; k < rows; ++k) {
-    std::snprintf(szText.data(), szText.size(), "%i", game.m_aHistScore[k]);
-    CRect row = ToCRect(page.RowBox(k));
+  font.Use(layout.rowFontHeight);
+  for (std::size_t k = 0; k < page->scores.size(); ++k) {
+    std::snprintf(szText.data(), szText.size(), "%i", page->scores[k]);
+    CRect row = ToCRect(layout.RowBox(static_cast<std::int32_t>(k)));
     dc.DrawText(szText.data(), -1, &row, kCentredLine);
   }
 

@@ -109,4 +109,24 @@ TEST(RoundScreenTest, FieldTooSmallForADotGetsNoneAndStillTakesFourValues) {
   EXPECT_EQ(after.Next(), reference.Next());
 }
 
+// The printout: nothing but on the game-over screen, then the count of every game played and the
+// newest forty scores, newest first.
+TEST(RoundScreenTest, PrintedPageHoldsTheNewestFortyScoresOnTheGameOverScreenOnly) {
+  game::GameSession session;
+  for (std::int32_t score = 1; score <= 45; ++score) session.RecordGame(score);
+  for (std::int32_t state : {game::Welcome, game::Playing}) {
+    session.m_nState = state;
+    EXPECT_EQ(session.PrintedPage(), std::nullopt) << "state " << state;
+  }
+  session.m_nState = game::GameOver;
+  game::PrintedScores expected{45, {}};
+  for (std::int32_t score = 45; score > 5; --score) expected.scores.push_back(score);
+  EXPECT_EQ(session.PrintedPage(), expected);
+
+  game::GameSession fewGames;
+  for (std::int32_t score : {7, 0, 30}) fewGames.RecordGame(score);
+  fewGames.m_nState = game::GameOver;
+  EXPECT_EQ(fewGames.PrintedPage(), (game::PrintedScores{3, {30, 0, 7}}));
+}
+
 }  // namespace

@@ -45,7 +45,8 @@ case_menus() {
 }
 
 # The view says what its screen shows: the welcome text; "Round N, score S" for each round painted,
-# announced as a change; on the game-over screen also the notices and the past scores.
+# announced as a change; on the game-over screen also the notices and the past scores, newest first.
+# Three games: 30 (two hits), 0 and 10 (one hit), each ended by Ctrl+N.
 case_screens() {
   start_game
   wait_for_welcome
@@ -53,23 +54,43 @@ case_screens() {
   wait_for_a11y 10 $'^\\s*canvas\tWelcome to Quickspy\\.\t'"$welcome_start"$'.*eight rounds\\.\\)\t' ||
     fail "the view is not read as the welcome screen: $(grep -E '^\s*(canvas|filler)' <<<"$a11y_lines")"
   watch_a11y_changes "$E2E_DIR/changes"
-  press_end
-  wait_for_screen round 10 || fail "the End key did not start a game"
-  local dot=${facts[dot]} label=${facts[label]}
-  click_at "${dot%,*}" "${dot#*,}"
-  wait_until 5 round_moved_on "$label" || fail "the round did not move on after a click on the dot at $dot"
-  wait_for_a11y 5 $'^\\s*canvas\tRound 2, score 10\tRound 2, score 10\t' ||
-    fail "round 2 is not read: $(grep -E '^\s*canvas' <<<"$a11y_lines")"
-  local change
-  for change in accessible-name accessible-description; do
-    wait_until 5 grep -qxF "$change"$'\tcanvas\tRound 2, score 10' "$E2E_DIR/changes" ||
-      fail "no $change change to round 2 was announced: $(cat "$E2E_DIR/changes")"
+  local game hits score
+  for game in 30:2 0:0 10:1; do
+    score=${game%:*} hits=${game#*:}
+    if [[ $score != 30 ]]; then
+      press_end
+      wait_for_screen welcome 5 || fail "End on the game-over screen did not show the welcome screen"
+    fi
+    press_end
+    wait_for_screen round 10 || fail "the End key did not start a game"
+    hit_rounds "$hits"
+    if ((score == 30)); then
+      # Each round painted is read, and announced; round 3 before its five seconds run out.
+      wait_for_a11y 4 $'^\\s*canvas\tRound 3, score 30\tRound 3, score 30\t' ||
+        fail "round 3 is not read: $(grep -E '^\s*canvas' <<<"$a11y_lines")"
+      local change
+      for change in accessible-name accessible-description; do
+        wait_until 5 grep -qxF "$change"$'\tcanvas\tRound 2, score 10' "$E2E_DIR/changes" ||
+          fail "no $change change to round 2 was announced: $(cat "$E2E_DIR/changes")"
+      done
+    fi
+    xdotool key ctrl+n
+    wait_for_screen gameover 5 || fail "Ctrl+N during a game did not end it"
   done
-  xdotool key ctrl+n
-  wait_for_screen gameover 5 || fail "Ctrl+N during a game did not end it"
-  local notices='\\nTo play again, press the End key\\nPast Scores\\n10\\nTo print past scores, press the Ctrl and P keys'
+  local notices='\\nTo play again, press the End key\\nPast Scores\\n10\\n0\\n30\\nTo print past scores, press the Ctrl and P keys'
   wait_for_a11y 5 $'^\\s*canvas\tRound [23], score 10\tRound [23], score 10'"$notices"$'\t' ||
     fail "the game-over screen is not read: $(grep -E '^\s*canvas' <<<"$a11y_lines")"
+}
+
+# From a round: $1 clicks on the dot, each moving the round on.
+hit_rounds() {
+  local hit dot label
+  for ((hit = 0; hit < $1; ++hit)); do
+    wait_for_screen round 5 || fail "no round screen with its dot after $hit hits"
+    dot=${facts[dot]} label=${facts[label]}
+    click_at "${dot%,*}" "${dot#*,}"
+    wait_until 5 round_moved_on "$label" || fail "the round did not move on after a click on the dot at $dot"
+  done
 }
 
 start_x_session

@@ -10,16 +10,19 @@ namespace {
 constexpr std::string_view kHelp =
     "Usage: quickspy [FILE]\n"
     "       quickspy /p FILE\n"
+    "       quickspy /pt FILE PRINTER DRIVER PORT\n"
     "Find the small dot hidden in a random texture and click it before the round ends.\n"
     "On the welcome screen, press the End key to start a game of fifteen rounds.\n"
     "\n"
-    "  FILE           open FILE as the game's document (nothing is read from it);\n"
-    "                 name a file that begins with a dash by a path, e.g. ./--help\n"
-    "  /p FILE        open FILE, print a page of past scores on the default printer, end\n"
+    "  FILE           open FILE as the game's document (name a file -x as ./-x)\n"
+    "  /p FILE        print a page of past scores on the default printer, and end\n"
+    "  /pt FILE PRINTER DRIVER PORT  likewise on PRINTER (DRIVER, PORT: unused)\n"
     "  -h, --help     show this help and end\n"
     "  -v, --version  show the version and end\n"
     "\n"
-    "Quit with File > Exit or the desktop's close keystroke. See quickspy(6).\n";
+    "Flags may also begin with a dash (-p, -pt); /p and /pt end with status 1 and the\n"
+    "reason when nothing was printed. Quit with File > Exit or the desktop's close\n"
+    "keystroke. See quickspy(6).\n";
 
 constexpr std::string_view kVersionNotice =
     "Copyright (c) 2026 The Quickspy developers.\n"

@@ -153,12 +153,23 @@ case_about() {
   press_end
   wait_for_screen round 10 || fail "the End key did not start a game"
   about_shown() { look; [[ ${facts[screen]} != round ]]; }
-  local tries
+  # The Help menu drops over the top strip of the field's left half, a quarter of which it covers:
+  # the strip's share of white falls.
+  local strip="$client_x $((client_y + 4)) $((client_w / 2)) 12" white_before tries
+  strip_white() {
+    local line
+    line=$("$E2E_PROBE" facts $strip) || return 1
+    line=${line#* white=}
+    echo "${line%% *}"
+  }
+  help_menu_open() { (($(strip_white) < white_before - 100)); }
+  white_before=$(strip_white)
   for tries in 1 2 3; do
     xdotool key alt+h
-    sleep 0.5
-    xdotool key a
-    wait_until 2 about_shown && break
+    if wait_until 2 help_menu_open; then
+      xdotool key a
+      wait_until 2 about_shown && break
+    fi
     ((tries < 3)) || fail "Alt+H, A opened no About box over the view"
     xdotool key Escape Escape
   done

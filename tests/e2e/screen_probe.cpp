@@ -5,7 +5,9 @@
 //   screen_probe save FILE           the whole screen as an image file
 //   screen_probe await-welcome S     prints "watching", then the time (ms since 1970) at which a
 //                                    welcome screen first fills the screen; fails after S seconds
-//   screen_probe cover X Y W H MS    a window over that rectangle for MS milliseconds
+//   screen_probe cover X Y W H MS [wayland]
+//                                    a window over that rectangle for MS milliseconds, or a
+//                                    Wayland client's window of that size, placed by the compositor
 //   screen_probe titles X Y W H      the centres of the menu titles in that strip, left to right
 //   screen_probe dark X Y W H        how many nearly black pixels the rectangle holds
 //   screen_probe differs X Y W H F   how many pixels of the rectangle differ from image file F
@@ -17,13 +19,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 
 #include "tests/e2e/screen_facts.h"
 
 namespace {
 
 int Usage() {
-  std::fputs("usage: screen_probe facts|client|titles|dark X Y W H | differs X Y W H FILE | save FILE | await-welcome S | cover X Y W H MS\n",
+  std::fputs("usage: screen_probe facts|client|titles|dark X Y W H | differs X Y W H FILE | save FILE | await-welcome S | cover X Y W H MS [wayland]\n",
              stderr);
   return 2;
 }
@@ -77,7 +80,9 @@ int AwaitWelcome(int seconds, QTextStream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "xcb");  // the real display, whatever the test run sets
+  // The real display, whatever the test run sets; another Wayland client's window when asked.
+  const bool waylandCover = argc == 8 && std::strcmp(argv[1], "cover") == 0 && std::strcmp(argv[7], "wayland") == 0;
+  qputenv("QT_QPA_PLATFORM", waylandCover ? "wayland" : "xcb");
   QApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments();
   if (args.size() < 2) return Usage();
@@ -120,7 +125,7 @@ int main(int argc, char** argv) {
     out << client->x() << ' ' << client->y() << ' ' << client->width() << ' ' << client->height() << '\n';
     return 0;
   }
-  if (command == "cover" && args.size() == 7) {
+  if (command == "cover" && (args.size() == 7 || waylandCover)) {
     bool ok = false;
     const int milliseconds = args[6].toInt(&ok);
     if (!ok || milliseconds <= 0) return Usage();

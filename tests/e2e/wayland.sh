@@ -3,8 +3,9 @@
 # xdotool's keys and clicks reach it and the screenshots read what weston shows:
 #   wayland.sh CASE SCRATCH_DIR GAME PROBE [LAUNCHES [PRELOAD [FIELD_IMAGE]]]
 # with CASE one of: exit (LAUNCHES launches, each shown, then ended by File > Exit), signals (the
-# same, each ended by SIGTERM), stuck_teardown (exit, with the library PRELOAD loaded into the
-# game), round (which FIELD_IMAGE checks the first field of), about.
+# same, each ended by SIGTERM), close_box (each ended by a click on the close box of the window's
+# title bar), stuck_teardown (exit, with the library PRELOAD loaded into the game), round (which
+# FIELD_IMAGE checks the first field of), about, cover.
 case_name=$1
 E2E_DIR=$2
 E2E_GAME=$3
@@ -91,8 +92,24 @@ choose_file_exit() {
   xdotool key x
 }
 
-# Each launch shows the welcome screen, and File > Exit (or SIGTERM) ends the process within the
-# bound, with status 0 and the profile written with the file the game was started with.
+# Clicks the close box Qt draws at the right of the window's title bar, which lies above the menu
+# bar: 35 pixels above the client area, 14 left of its right edge, with the tier's fonts. The
+# pointer may be there already from the launch before, where mousemove --sync would wait for ever.
+click_close_box() {
+  xdotool mousemove $((client_x + client_w - 14)) $((client_y - 35)) click 1
+}
+
+end_game_by() {
+  case $1 in
+    "File > Exit") choose_file_exit ;;
+    SIGTERM) kill -TERM "$game_pid" ;;
+    "the close box") click_close_box ;;
+  esac
+}
+
+# Each launch shows the welcome screen, and File > Exit (or SIGTERM, or the close box) ends the
+# process within the bound, with status 0 and the profile written with the file the game was
+# started with.
 expect_launches_end() {
   local how=$1 launch file profile
   profile=$(profile_file)
@@ -103,7 +120,7 @@ expect_launches_end() {
     e2e_fail_note="launch $launch of $launches, ended by $how"
     start_wayland_game "$file"
     wait_for_maximised_welcome
-    if [[ $how == "File > Exit" ]]; then choose_file_exit; else kill -TERM "$game_pid"; fi
+    end_game_by "$how"
     wait_until "$exit_bound_s" game_gone || fail "the game was still running $exit_bound_s s after $how"
     reap_game
     ((game_status == 0)) || fail "$how ended the game with status $game_status"
@@ -114,6 +131,7 @@ expect_launches_end() {
 
 case_exit() { expect_launches_end "File > Exit"; }
 case_signals() { expect_launches_end SIGTERM; }
+case_close_box() { expect_launches_end "the close box"; }
 # The same when the window system's teardown never returns (the library in PRELOAD makes it so).
 case_stuck_teardown() { game_preload=$preload expect_launches_end "File > Exit"; }
 
@@ -180,6 +198,20 @@ case_about() {
     wait_for_screen gameover 2 && return
   done
   fail "closing the About box did not end the game"
+}
+
+# Another program's window, a Wayland client of its own, over a round and gone: Qt exposes the
+# game's window once the compositor has given it back its place, and the view's repaint ends the
+# game, as the expose does on X11.
+case_cover() {
+  start_wayland_game
+  wait_for_maximised_welcome
+  press_end
+  wait_for_screen round 10 || fail "the End key did not start a game"
+  "$E2E_PROBE" cover 0 0 $((client_w / 2)) $((client_h / 2)) 700 wayland >>"$E2E_DIR/cover.log" 2>&1 ||
+    fail "screen_probe could not show its covering window: $(cat "$E2E_DIR/cover.log")"
+  wait_for_screen gameover 4 || fail "the other window's coming and going did not end the game"
+  ((facts[notice] > 0 && facts[rowtext] > 0)) || fail "the game-over screen lacks its notice or its past scores"
 }
 
 [[ $(type -t "case_$case_name") == function ]] || { echo "unknown case: $case_name" >&2; exit 2; }

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/game_commands.h"
+#include "app/player_record.h"
 #include "app/sound_cue.h"
 #include "app/spotlet_app.h"
 #include "app/welcome_text.h"
@@ -35,6 +36,7 @@ BEGIN_MESSAGE_MAP(CSpotletView, CView)
   ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
   ON_COMMAND_RANGE(kFirstGameCommand, kLastGameCommand, OnGameCommand)
   ON_UPDATE_COMMAND_UI_RANGE(kFirstGameCommand, kLastGameCommand, OnUpdateGameCommand)
+  ON_MESSAGE(WM_KEEP_GAMES, OnKeepGames)
 END_MESSAGE_MAP()
 
 CSpotletView::CSpotletView() {
@@ -55,7 +57,7 @@ void CSpotletView::OnDraw(CDC* pDC) {
   GetClientRect(&client);
   UpdateCaption();
   MakeScreenFonts(Tools(), client.bottom);
-  CarryOut(m_game.OnRepaint(ToGameRect(client)), pDC);
+  Play(m_game.OnRepaint(ToGameRect(client)), std::nullopt, pDC);
 }
 
 void CSpotletView::UpdateCaption() {
@@ -94,6 +96,23 @@ void CSpotletView::CarryOut(const game::Plan& plan, CDC* pPaintDC) {
   }
 }
 
+void CSpotletView::Play(const game::Plan& plan, const std::optional<GameRecorder::Click>& click, CDC* pPaintDC) {
+  m_recorder.Judge(plan, click);
+  CarryOut(plan, pPaintDC);
+  if (std::optional<record::Game> ended = m_recorder.TakeEnded(m_game)) {
+    // Queued: the game-over screen reaches the window system first, the click's handler ends sooner.
+    m_endedGames.push_back(std::move(*ended));
+    PostMessage(WM_KEEP_GAMES);
+  }
+}
+
+LRESULT CSpotletView::OnKeepGames(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+  std::vector<record::Game> ended;
+  ended.swap(m_endedGames);
+  for (const record::Game& game : ended) KeepGame(game);
+  return 0;
+}
+
 void CSpotletView::PlaySoundCue(std::int32_t number) { ::PlaySoundCue(static_cast<UINT>(number)); }
 
 void CSpotletView::StartTimer(std::int32_t id, std::int32_t periodMs) {
@@ -101,9 +120,12 @@ void CSpotletView::StartTimer(std::int32_t id, std::int32_t periodMs) {
 }
 
 void CSpotletView::ShowRound(const game::RoundScreen& screen) {
-  CClientDC dc(this);
-  UpdateCaption();
-  PaintRoundScreen(dc, screen, Tools());
+  {
+    CClientDC dc(this);
+    UpdateCaption();
+    PaintRoundScreen(dc, screen, Tools());
+  }
+  m_recorder.RoundShown(screen, GetFrameShownTime());
   TellScreenReader(RoundScreenReaderText(screen));
 }
 
@@ -119,16 +141,18 @@ void CSpotletView::ShowWelcome(const game::WelcomeScreen& screen, CDC* pDC) {
 
 void CSpotletView::TellScreenReader(const ScreenReaderText& text) { SetAccessibleText(text.name, text.description); }
 
-void CSpotletView::OnLButtonDown(UINT /*nFlags*/, CPoint point) { CarryOut(m_game.OnLeftClick(point.x, point.y)); }
+void CSpotletView::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
+  Play(m_game.OnLeftClick(point.x, point.y), GameRecorder::Click{point.x, point.y, AfxGetMessageTime()});
+}
 
 void CSpotletView::OnKeyDown(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
-  if (nChar == VK_END) CarryOut(m_game.OnEndKey());
+  if (nChar == VK_END) Play(m_game.OnEndKey());
 }
 
 void CSpotletView::OnTimer(UINT_PTR nIDEvent) {
   // Ids beyond the session's range are none of its timers; cutting them down could alias one.
   if (nIDEvent > static_cast<UINT_PTR>(std::numeric_limits<std::int32_t>::max())) return;
-  CarryOut(m_game.OnTimer(static_cast<std::int32_t>(nIDEvent)));
+  Play(m_game.OnTimer(static_cast<std::int32_t>(nIDEvent)));
 }
 
 void CSpotletView::OnGameCommand(UINT nID) {

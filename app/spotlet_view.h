@@ -4,6 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/game_recorder.h"
 
 #include "game/plan.h"
 #include "game/session.h"
@@ -14,6 +18,10 @@
 #include "platform/ctime.h"
 #include "platform/gdi.h"
 #include "platform/view.h"
+#include "record/games.h"
+
+// Posted to the view when a game has ended, so that it is recorded after its screen is shown.
+inline constexpr UINT WM_KEEP_GAMES = WM_APP + 1;
 
 class CSpotletView : public CView {
  public:
@@ -40,6 +48,13 @@ class CSpotletView : public CView {
   // as the command table (app/game_commands.h) gives them, and the colour and difficulty in force.
   afx_msg void OnGameCommand(UINT nID);
   afx_msg void OnUpdateGameCommand(CCmdUI* pCmdUI);
+  // Writes the games that have ended into the player's record.
+  afx_msg LRESULT OnKeepGames(WPARAM wParam, LPARAM lParam);
+
+  // Carries out an event's plan (see CarryOut), with the record following the game: the round it
+  // judges, with the click that was judged, and a game that ended, kept once it is on the screen.
+  void Play(const game::Plan& plan, const std::optional<GameRecorder::Click>& click = std::nullopt,
+            CDC* pPaintDC = nullptr);
 
   // Carries out the steps of a plan in order; a welcome screen goes on pPaintDC when it is given.
   void CarryOut(const game::Plan& plan, CDC* pPaintDC = nullptr);
@@ -59,6 +74,8 @@ class CSpotletView : public CView {
   ScreenTools Tools();
 
   game::GameSession m_game;  // the session's fields, the round's layout and dot, the generator
+  GameRecorder m_recorder;
+  std::vector<record::Game> m_endedGames;  // ended, not yet written into the record
 
   CBrush m_brWhite;
   CBrush m_brWelcome;

@@ -183,6 +183,10 @@ LRESULT CallKey(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam, void*) {
   return 0;
 }
 template <auto Handler>
+LRESULT CallMessage(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam, void*) {
+  return (static_cast<ClassOf<Handler>*>(pTarget)->*Handler)(wParam, lParam);
+}
+template <auto Handler>
 LRESULT CallTimer(CCmdTarget* pTarget, WPARAM wParam, LPARAM, void*) {
   (static_cast<ClassOf<Handler>*>(pTarget)->*Handler)(static_cast<UINT_PTR>(wParam));
   return 0;
@@ -216,6 +220,8 @@ LRESULT CallTimer(CCmdTarget* pTarget, WPARAM wParam, LPARAM, void*) {
   {WM_COMMAND, CN_COMMAND, (id), (idLast), &afx::CallCommandRange<&ThisClass::memberFxn>},
 #define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn) \
   {WM_COMMAND, CN_UPDATE_COMMAND_UI, (id), (idLast), &afx::CallUpdate<&ThisClass::memberFxn>},
+// A handler of a message of the program's own (WM_APP and after): LRESULT handler(WPARAM, LPARAM).
+#define ON_MESSAGE(message, memberFxn) {(message), 0, 0, 0, &afx::CallMessage<&ThisClass::memberFxn>},
 #define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, &afx::CallPlain<&ThisClass::OnClose>},
 #define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, &afx::CallPlain<&ThisClass::OnPaint>},
 #define ON_WM_LBUTTONDOWN() {WM_LBUTTONDOWN, 0, 0, 0, &afx::CallMouse<&ThisClass::OnLButtonDown>},

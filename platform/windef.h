@@ -108,6 +108,8 @@ inline constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
 inline constexpr UINT WM_NCLBUTTONDBLCLK = 0x00A3;
 inline constexpr UINT WM_NCRBUTTONDOWN = 0x00A4;
 inline constexpr UINT WM_NCRBUTTONDBLCLK = 0x00A6;
+// The first of the messages a program defines for its own windows.
+inline constexpr UINT WM_APP = 0x8000;
 
 // Non-client hit-test codes.
 inline constexpr UINT HTCAPTION = 2;

@@ -9,6 +9,7 @@
 // The default WindowProc calls the handler of the class's message map, else DefWindowProc.
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "platform/cmdtarget.h"
@@ -56,6 +57,10 @@ class CWnd : public CCmdTarget {
   // on while it is open.
   int MessageBox(const char* lpszText, const char* lpszCaption = nullptr, UINT nType = MB_OK);
 
+  // When the window's last frame (its outermost surface released) was handed to the window
+  // system, on the steady clock; the clock's epoch before the first.
+  std::chrono::steady_clock::time_point GetFrameShownTime() const;
+
   // Queues a message behind the input that has come already.
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   // Hands the message to WindowProc now and answers its result.
@@ -80,6 +85,10 @@ class CWnd : public CCmdTarget {
   // Shared with the drawing surfaces open on it, which may outlive the window.
   std::shared_ptr<Window> m_pWindow;
 };
+
+// When the message being handled was queued, on the steady clock: for input, when it came from the
+// window system. Outside any queued message, now.
+std::chrono::steady_clock::time_point AfxGetMessageTime();
 
 // Holds a window's surface open around a drawing surface on it: taken before the CDC is made and
 // given back after the CDC is gone, so the finished frame is what reaches the screen.

@@ -2,6 +2,7 @@
 #include "platform/qt/message_queue_p.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <optional>
 
@@ -17,6 +18,7 @@ struct Message {
   UINT message;
   WPARAM wParam;
   LPARAM lParam;
+  std::chrono::steady_clock::time_point queued = std::chrono::steady_clock::now();
 };
 
 struct Expiry {
@@ -45,6 +47,8 @@ struct Queue {
   std::deque<Expiry> expiries;
   QPointer<Pump> pump;
   bool pumpScheduled = false;
+  // The queued time of the message being handled, while one is (modal loops nest them).
+  std::optional<std::chrono::steady_clock::time_point> handledQueued;
 
   bool Empty() const { return posted.empty() && paintRequests.empty() && expiries.empty(); }
 
@@ -88,7 +92,12 @@ bool Pump::event(QEvent* event) {
   std::optional<Message> next = queue.TakeNext();
   // Scheduled before the handler runs, so a modal loop inside it keeps the messages flowing.
   queue.Schedule();
-  if (next) WindowDispatch::Deliver(*next->target->owner, next->message, next->wParam, next->lParam);
+  if (next) {
+    const std::optional<std::chrono::steady_clock::time_point> outer = queue.handledQueued;
+    queue.handledQueued = next->queued;
+    WindowDispatch::Deliver(*next->target->owner, next->message, next->wParam, next->lParam);
+    queue.handledQueued = outer;
+  }
   return true;
 }
 
@@ -133,5 +142,9 @@ void Forget(CWnd::Window* target) {
 }
 
 bool Empty() { return TheQueue().Empty(); }
+
+std::chrono::steady_clock::time_point HandledMessageTime() {
+  return TheQueue().handledQueued.value_or(std::chrono::steady_clock::now());
+}
 
 }  // namespace message_queue

@@ -2,6 +2,8 @@
 // timer expiries, dispatched one at a time from Qt's event loop (nested loops included).
 #pragma once
 
+#include <chrono>
+
 #include "platform/qt/window_p.h"
 
 namespace message_queue {
@@ -24,5 +26,8 @@ void Forget(CWnd::Window* target);
 
 // Whether nothing at all is queued.
 bool Empty();
+
+// When the message being handled was queued; now outside any.
+std::chrono::steady_clock::time_point HandledMessageTime();
 
 }  // namespace message_queue

@@ -1,6 +1,7 @@
 // The Qt side of a CWnd: its widget, its retained surface and its timers.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -49,6 +50,7 @@ struct CWnd::Window {
   QSize clientSize;                // the size the surface was made for, in logical pixels
   qreal pixelRatio = 1;            // the device pixels per logical pixel it was made for
   int openSurfaces = 0;
+  std::chrono::steady_clock::time_point frameShown;  // when ShowFrame last handed the surface on
   bool resizeWaiting = false;      // the size changed while a surface was open
   bool nonClientPassed = false;    // the last non-client press reached default processing
   std::map<UINT_PTR, int> timers;  // timer id -> Qt timer id

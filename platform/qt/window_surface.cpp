@@ -98,6 +98,7 @@ void CWnd::Window::ShowFrame() {
   } else if (widget != nullptr) {
     widget->repaint();
   }
+  frameShown = std::chrono::steady_clock::now();
   ReleaseStore();
 }
 

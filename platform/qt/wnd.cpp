@@ -204,6 +204,12 @@ int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) 
   return IDOK;
 }
 
+std::chrono::steady_clock::time_point AfxGetMessageTime() { return message_queue::HandledMessageTime(); }
+
+std::chrono::steady_clock::time_point CWnd::GetFrameShownTime() const {
+  return m_pWindow != nullptr ? m_pWindow->frameShown : std::chrono::steady_clock::time_point();
+}
+
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (m_pWindow == nullptr) return FALSE;
   message_queue::Post(m_pWindow.get(), message, wParam, lParam);

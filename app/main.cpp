@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/info_options.h"
+#include "app/record_export_option.h"
 #include "app/spotlet_app.h"
 #include "platform/winapp.h"
 
@@ -10,5 +11,6 @@ CSpotletApp theApp;
 
 int main(int argc, char** argv) {
   if (const std::optional<int> answered = AnswerInfoOption(argc, argv, std::cout)) return *answered;
+  if (const std::optional<int> answered = AnswerRecordExport(argc, argv, std::cout, std::cerr)) return *answered;
   return AfxWinMain(argc, argv);
 }

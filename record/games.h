@@ -21,6 +21,8 @@ struct Round {
   int clickX = 0, clickY = 0;
   int dotX = 0, dotY = 0;
   int fieldWidth = 0, fieldHeight = 0;
+
+  friend bool operator==(const Round&, const Round&) = default;
 };
 
 struct Game {
@@ -32,6 +34,8 @@ struct Game {
   bool perfect = false;
   Ending ending = Ending::AllRounds;
   std::vector<Round> rounds;
+
+  friend bool operator==(const Game&, const Game&) = default;
 };
 
 }  // namespace record

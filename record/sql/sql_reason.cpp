@@ -18,6 +18,7 @@ std::string ErrorReason(const QSqlError& error) {
     case 13: return "cannot be written: the disk is full";                // SQLITE_FULL
     case 26: return "is not a record of games";                          // SQLITE_NOTADB
     case 11: return "is damaged";                                         // SQLITE_CORRUPT
+    case 14: return "cannot be opened (its folder may be read-only)";     // SQLITE_CANTOPEN
     default: break;
   }
   const std::string text = error.text().toStdString();

@@ -17,6 +17,7 @@ constexpr std::string_view kHelp =
     "  FILE           open FILE as the game's document (name a file -x as ./-x)\n"
     "  /p FILE        print a page of past scores on the default printer, and end\n"
     "  /pt FILE PRINTER DRIVER PORT  likewise on PRINTER (DRIVER, PORT: unused)\n"
+    "  --export-record FILE  write the record of games as CSV to FILE (- for stdout)\n"
     "  -h, --help     show this help and end\n"
     "  -v, --version  show the version and end\n"
     "\n"

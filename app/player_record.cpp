@@ -15,7 +15,7 @@ void SayProblemOnce(const record::Store& store) {
   if (said || store.Usable()) return;
   said = true;
   std::cerr << "quickspy: the record of games is not kept in this run: " << store.Problem() << ".\n";
-  const CString text = CString(AfxTranslate(kRecordTextContext, "Your games are not recorded in this run.")) + "\n\n" +
+  const CString text = CString(AfxTranslate("Record", "Your games are not recorded in this run.")) + "\n\n" +
                        store.Problem().c_str() + ".";
   AfxMessageBox(text, MB_ICONWARNING);
 }

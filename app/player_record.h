@@ -11,6 +11,3 @@ record::Store& PlayerRecord();
 
 // Writes an ended game into the record; a record that cannot take it is said once.
 void KeepGame(const record::Game& game);
-
-// The context of the record's texts in the catalogues.
-inline constexpr const char* kRecordTextContext = "Record";

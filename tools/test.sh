@@ -16,5 +16,5 @@ cmake --build "$sanitize" --parallel
 # Every tier again under the sanitizers, the e2e tier with its minute of random input; the one
 # leak suppressed is libdbus's at exit.
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
-  ctest --test-dir "$sanitize" --output-on-failure -L 'core|app|audio|e2e' -E '^layers'
+  ctest --test-dir "$sanitize" --output-on-failure -L 'core|app|record|audio|e2e' -E '^layers'
 

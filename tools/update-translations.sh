@@ -10,7 +10,7 @@ catalogues=("$@")
 ((${#catalogues[@]})) || catalogues=(res/translations/quickspy_*.ts)
 # Every text is looked up with AfxTranslate(context, text) (TranslatedText for a widget) or marked where it is written with
 # TranslatableText(context, text) (resource tables) or TextToShow(context, text) (the game rules).
-mapfile -t sources < <(grep -lE '\b(AfxTranslate|TranslatedText|TranslatableText|TextToShow)\("' game/* paint/* app/* res/*.cpp platform/qt/*)
+mapfile -t sources < <(grep -lE '\b(AfxTranslate|TranslatedText|TranslatableText|TextToShow)\("' game/* paint/* app/* record/*.cpp res/*.cpp platform/qt/*)
 "$lupdate" -silent -locations none \
   -tr-function-alias translate+=AfxTranslate,translate+=TranslatedText,QT_TRANSLATE_NOOP+=TranslatableText,QT_TRANSLATE_NOOP+=TextToShow \
   "${sources[@]}" -ts "${catalogues[@]}"

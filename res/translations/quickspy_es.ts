@@ -292,6 +292,13 @@
     </message>
 </context>
 <context>
+    <name>Record</name>
+    <message>
+        <source>Your games are not recorded in this run.</source>
+        <translation>Sus partidas no se registran en esta ejecución.</translation>
+    </message>
+</context>
+<context>
     <name>Screen</name>
     <message>
         <source>Round# </source>

@@ -292,6 +292,13 @@
     </message>
 </context>
 <context>
+    <name>Record</name>
+    <message>
+        <source>Your games are not recorded in this run.</source>
+        <translation>Vos parties ne sont pas enregistrées pendant cette session.</translation>
+    </message>
+</context>
+<context>
     <name>Screen</name>
     <message>
         <source>Round# </source>

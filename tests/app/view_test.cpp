@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <memory>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "app/game_commands.h"
+#include "app/player_record.h"
 #include "app/spotlet_view.h"
 #include "app/welcome_text.h"
 #include "game/field.h"
@@ -220,9 +222,12 @@ class ViewTest : public QObject {
   Q_OBJECT
 
   CWinApp m_app{"Quickspy"};  // gives the caption line a main window to go to
+  QTemporaryDir m_dataHome;   // the player's record of the games played here
 
  private slots:
   void initTestCase() {
+    QVERIFY(m_dataHome.isValid());
+    qputenv("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit());
     qputenv("TZ", "UTC");
     tzset();
     RecordDrawnTexts(true);
@@ -761,6 +766,83 @@ class ViewTest : public QObject {
       }
     }
   }
+  // A game played to its end is recorded whole once its game-over screen is shown: each round's
+  // outcome, click, dot and field, and the reaction from the round screen's flush to the click.
+  void playedGameIsRecorded() {
+    using Clock = std::chrono::steady_clock;
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    const std::size_t before = PlayerRecord().Games().size();
+    const Clock::time_point started = Clock::now();
+    QVERIFY(screen.PressEnd());
+    std::vector<record::Round> expected;
+    Clock::time_point slowest;
+    for (int round = 1; round <= game::kRoundsPerGame; ++round) {
+      record::Round facts;
+      facts.number = round;
+      facts.dotX = screen.view.Dot().x;
+      facts.dotY = screen.view.Dot().y;
+      facts.fieldWidth = screen.view.Field().Width();
+      facts.fieldHeight = screen.view.Field().Height();
+      if (round == 3) {
+        facts.outcome = record::Outcome::TimeOut;
+        screen.view.SendMessage(WM_TIMER, game::kRoundTimer);
+        QTest::qWait(game::kClickGuardMs + 50);  // clicks count again once the guard is over
+      } else {
+        facts.outcome = round == 2 ? record::Outcome::Miss : record::Outcome::Hit;
+        facts.clickX = round == 2 ? screen.view.Field().left + 5 : facts.dotX;
+        facts.clickY = round == 2 ? screen.view.Field().top + 5 : facts.dotY;
+        if (round == 1) QTest::qWait(40);  // the player takes 40 ms at least
+        if (round == 1) slowest = Clock::now();
+        QVERIFY(screen.Click(facts.clickX, facts.clickY));
+      }
+      expected.push_back(facts);
+    }
+    QCOMPARE(screen.view.Game().m_nState, game::GameOver);
+    QVERIFY(DrainMessages());
+    const std::vector<record::Game> games = PlayerRecord().Games();
+    QCOMPARE(games.size(), before + 1);
+    const record::Game& game = games.back();
+    QCOMPARE(game.score, static_cast<long>(screen.view.Game().m_nScore));
+    QCOMPARE(game.hard, false);
+    QCOMPARE(game.colour, screen.view.Game().m_nDotColor);
+    QCOMPARE(game.perfect, false);
+    QCOMPARE(game.ending, record::Ending::AllRounds);
+    QVERIFY(game.endMs >= game.startMs);
+    QCOMPARE(game.rounds.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const record::Round& round = game.rounds[i];
+      QCOMPARE(round.number, expected[i].number);
+      QCOMPARE(round.outcome, expected[i].outcome);
+      QCOMPARE(round.clickX, expected[i].clickX);
+      QCOMPARE(round.clickY, expected[i].clickY);
+      QCOMPARE(round.dotX, expected[i].dotX);
+      QCOMPARE(round.dotY, expected[i].dotY);
+      QCOMPARE(round.fieldWidth, expected[i].fieldWidth);
+      QCOMPARE(round.fieldHeight, expected[i].fieldHeight);
+      QCOMPARE(round.reactionMs.has_value(), expected[i].outcome != record::Outcome::TimeOut);
+    }
+    // The first round's reaction lies between the player's wait and the whole of the test so far.
+    const double waited = std::chrono::duration<double, std::milli>(slowest - started).count();
+    QVERIFY2(*game.rounds[0].reactionMs >= 40.0 && *game.rounds[0].reactionMs <= waited + 1.0,
+             qPrintable(QStringLiteral("%1 ms, waited %2 ms").arg(*game.rounds[0].reactionMs).arg(waited)));
+  }
+
+  // A repaint ends the game early: the rounds judged before it are kept, with the repaint as the ending.
+  void gameEndedByARepaintIsRecorded() {
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    const std::size_t before = PlayerRecord().Games().size();
+    QVERIFY(screen.EndGameByRepaint(true));
+    QVERIFY(DrainMessages());
+    const std::vector<record::Game> games = PlayerRecord().Games();
+    QCOMPARE(games.size(), before + 1);
+    QCOMPARE(games.back().ending, record::Ending::Repaint);
+    QCOMPARE(games.back().rounds.size(), std::size_t{1});
+    QCOMPARE(games.back().rounds[0].outcome, record::Outcome::Hit);
+    QCOMPARE(games.back().score, 10L);
+  }
+
   void tinyClientIsHarmless() {
     QFETCH(int, size);
     QFETCH(int, state);

@@ -47,7 +47,7 @@ class RecordProblemTest : public QObject {
     const std::string errors = m_dataHome.filePath(QStringLiteral("stderr")).toStdString();
     std::fflush(stderr);
     const int savedError = dup(STDERR_FILENO);
-    std::freopen(errors.c_str(), "w", stderr);
+    QVERIFY(std::freopen(errors.c_str(), "w", stderr) != nullptr);
     for (int game = 0; game < 3; ++game) KeepGame(SampleGame(1000 * game, false));
     QVERIFY(!PlayerRecord().Usable());
     std::fflush(stderr);

@@ -55,7 +55,7 @@ expect framework -help                  # one dash: a framework flag, as before
 
 # The help's options, one line each: the paragraph after the first blank line, the option and
 # its arguments, two spaces or more, what it does.
-options=("FILE" "/p FILE" "/pt FILE PRINTER DRIVER PORT" "-h, --help" "-v, --version")
+options=("FILE" "/p FILE" "/pt FILE PRINTER DRIVER PORT" "--export-record FILE" "-h, --help" "-v, --version")
 run --help
 listed=$(awk -v RS= 'NR == 2' <<<"$out")
 while IFS= read -r line; do

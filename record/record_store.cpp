@@ -89,7 +89,7 @@ void Store::Fail(const std::string& problem) {
 
 void Store::Open() {
   if (m_path.empty()) {
-    m_problem = "The record cannot be kept: there is no home folder";
+    m_problem = "there is no home folder to keep it in";
     return;
   }
   if (const std::optional<std::string> problem = NotARegularFile(m_path)) return Fail(*problem);

@@ -794,7 +794,13 @@ class ViewTest : public QObject {
         facts.clickY = round == 2 ? screen.view.Field().top + 5 : facts.dotY;
         if (round == 1) QTest::qWait(40);  // the player takes 40 ms at least
         if (round == 1) slowest = Clock::now();
-        QVERIFY(screen.Click(facts.clickX, facts.clickY));
+        if (round < game::kRoundsPerGame) {
+          QVERIFY(screen.Click(facts.clickX, facts.clickY));
+        } else {
+          // The last click's handler ends the game and returns without writing it.
+          screen.view.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(facts.clickX, facts.clickY));
+          QCOMPARE(PlayerRecord().Games().size(), before);
+        }
       }
       expected.push_back(facts);
     }

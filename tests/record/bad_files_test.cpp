@@ -102,13 +102,15 @@ void WriteRecord(const std::string& path) {
   ASSERT_TRUE(store.Add(SampleGame(1000, false))) << store.Problem();
 }
 
-// Sets the file's schema version as a later program would.
+// Sets the file's schema version as a later program would, which also keeps its journal beside
+// it in place of the write-ahead log.
 void SetVersion(const std::string& path, int version) {
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("version"));
     db.setDatabaseName(QString::fromStdString(path));
     ASSERT_TRUE(db.open());
     QSqlQuery query(db);
+    ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA journal_mode = DELETE")));
     ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)));
     query.finish();
     db.close();

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real game as a player would, on a private X display with a window manager:
 #   play.sh CASE SCRATCH_DIR GAME PROBE [FIELD_IMAGE]
-# with CASE one of: welcome, hit, misses, cover, signals, display_check, display_faults, blue_dot,
-# hard_lilac, menu_over_game, color_during_game, minimise, minimise_from_menu, about_during_game,
-# exit, and field (which needs FIELD_IMAGE, the program that makes a seed's field picture).
+# with CASE one of: welcome, hit, misses, cover, signals, x_server_dies, command_line, display_check,
+# display_faults, blue_dot, hard_lilac, menu_over_game, color_during_game, minimise,
+# minimise_from_menu, about_during_game, exit, and field (which needs FIELD_IMAGE, the program that makes a seed's field picture).
 case_name=$1
 E2E_DIR=$2
 E2E_GAME=$3
@@ -100,6 +100,39 @@ case_signals() {
     ((status == 0)) || fail "after SIG$signal the game ended with status $status"
     grep -qxF "File1=$document" "$profile" 2>/dev/null ||
       fail "after SIG$signal the profile does not list $document first: $(cat "$profile" 2>&1)"
+  done
+}
+
+# The X server dies (stopped by its process id) during a game: the game ends, and the file it
+# opened, which it was never given the chance to save at exit, is first in the profile all the same.
+# Qt ends the program on the spot then, with its libraries' memory not given back: no leak check.
+case_x_server_dies() {
+  local document=$E2E_DIR/scores.txt profile
+  profile=$(profile_file)
+  : >"$document"
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 start_game "$document"
+  start_round_one
+  kill -KILL "${e2e_pids[0]}"
+  wait_until 10 eval '! kill -0 "$game_pid" 2>/dev/null' || fail "the game did not end when its X server died"
+  grep -qxF "File1=$document" "$profile" 2>/dev/null ||
+    fail "after the X server's death the profile does not list $document first: $(cat "$profile" 2>&1)"
+}
+
+# The command line's bytes: a name that is not UTF-8 opens as the file it names and joins the
+# profile; the flags with nothing to do, and -p with no file, end with status 1 and say why.
+case_command_line() {
+  local odd=$E2E_DIR/$'\xff\xfe.qsp' row flags said status
+  : >"$odd"
+  start_game "$odd"
+  wait_for_welcome
+  grep -qxF "File1=$odd" "$(profile_file)" 2>/dev/null ||
+    fail "the name that is not UTF-8 is not first in the profile: $(cat "$(profile_file)" 2>&1)"
+  for row in "/dde|nothing to do" "/regserver|nothing to do" "/unregister|nothing to do" "-p|No file to print"; do
+    IFS='|' read -r flags said <<<"$row"
+    status=0
+    QT_QPA_PLATFORM=xcb timeout -k 5 20 "$E2E_GAME" $flags >"$E2E_DIR/out" 2>"$E2E_DIR/err" || status=$?
+    ((status == 1)) && grep -qF "$said" "$E2E_DIR/err" ||
+      fail "'$flags' ended with status $status (124: it waited) and said: '$(cat "$E2E_DIR/err")'"
   done
 }
 

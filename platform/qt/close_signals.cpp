@@ -30,27 +30,25 @@ void OnSignal(int /*signal*/) {
   errno = savedErrno;
 }
 
-// Closes a modal window first (its loop must end before the frame goes), ends a wait for the
-// print server, and waits for a main window while start-up has none yet.
-void RequestClose() {
+}  // namespace
+
+void RequestMainWindowClose() {
   if (print_server::CutWait()) {
-    QTimer::singleShot(kRetryMs, RequestClose);
+    QTimer::singleShot(kRetryMs, RequestMainWindowClose);
     return;
   }
   if (QWidget* modal = QApplication::activeModalWidget()) {
     modal->close();
-    QTimer::singleShot(kRetryMs, RequestClose);
+    QTimer::singleShot(kRetryMs, RequestMainWindowClose);
     return;
   }
   CWnd* main = AfxGetMainWnd();
   if (main == nullptr) {
-    QTimer::singleShot(kRetryMs, RequestClose);
+    QTimer::singleShot(kRetryMs, RequestMainWindowClose);
     return;
   }
   main->PostMessage(WM_CLOSE);
 }
-
-}  // namespace
 
 void CloseOnTerminationSignals() {
   if (g_pipe[0] >= 0 || pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
@@ -59,7 +57,7 @@ void CloseOnTerminationSignals() {
     char bytes[64];
     while (read(g_pipe[0], bytes, sizeof bytes) > 0) {
     }
-    RequestClose();
+    RequestMainWindowClose();
   });
   struct sigaction action {};
   action.sa_handler = OnSignal;

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/qt/print_server_p.h"
+
 namespace {
 UINT g_nRunningCommand = 0;
 }  // namespace
@@ -52,6 +54,8 @@ BOOL CCmdTarget::IsCommandEnabled(UINT nID) {
 }
 
 BOOL CCmdTarget::UpdateCommandUI(CCmdUI& state) {
+  // While a command waits for the print server, the player can only end the program.
+  if (print_server::Waiting() && state.m_nID != ID_APP_EXIT) return FALSE;
   if (OnCmdMsg(state.m_nID, CN_UPDATE_COMMAND_UI, &state) && state.m_bEnableChanged) return state.m_bEnabled;
   AFX_CMDHANDLERINFO handler;
   return OnCmdMsg(state.m_nID, CN_COMMAND, &handler);

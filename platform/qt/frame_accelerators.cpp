@@ -1,12 +1,14 @@
 // Accelerators: a key pressed anywhere in the frame's window is looked up in the table with its
 // exact modifiers; a match is posted to the frame as WM_COMMAND in the key's place, auto-repeats
 // included, and the command is asked for its availability when it runs. F10 enters the menu bar.
+// While a command waits for the print server, other keys of the window are dropped.
 #include "platform/qt/frame_accelerators_p.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
 #include "platform/frame.h"
+#include "platform/qt/print_server_p.h"
 #include "platform/qt/virtual_key_p.h"
 
 namespace {
@@ -53,7 +55,8 @@ bool FrameAccelerators::eventFilter(QObject* watched, QEvent* event) {
     EnterMenuBar();
     return true;
   }
-  return false;
+  // While a command waits for the print server the window's other widgets take no keys.
+  return print_server::Waiting();
 }
 
 // F10 selects the menu bar's first title, as a press and release of Alt does.

@@ -15,8 +15,10 @@
 
 #include "platform/document.h"
 #include "platform/frame.h"
+#include "platform/qt/close_signals_p.h"
 #include "platform/qt/frame_accelerators_p.h"
 #include "platform/qt/frame_menus_p.h"
+#include "platform/qt/print_server_p.h"
 #include "platform/qt/window_p.h"
 #include "platform/resources.h"
 #include "platform/winapp.h"
@@ -237,6 +239,11 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra) {
 }
 
 void CFrameWnd::OnClose() {
+  // Asked while a print command waits for the print server: closed once that command has ended.
+  if (print_server::CutWait()) {
+    RequestMainWindowClose();
+    return;
+  }
   CWinApp* app = AfxGetApp();
   const bool mainFrame = app != nullptr && app->m_pMainWnd == this;
   DestroyWindow();

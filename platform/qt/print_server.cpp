@@ -1,6 +1,7 @@
 // The print server's answers on threads of their own: the UI thread waits for each at most a
-// bound, handling timers, paints and signals meanwhile (input waits for the answer), and gives up
-// on a server that does not answer; a call given up on ends on its thread when the server answers.
+// bound, handling timers, paints, signals, the menus and the accelerators meanwhile (other input
+// is dropped), and gives up on a server that does not answer; a call given up on ends on its thread
+// when the server answers.
 #include "platform/qt/print_server_p.h"
 
 #include <atomic>
@@ -11,9 +12,14 @@
 #include <mutex>
 #include <thread>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
+#include <QWidget>
 #include <cups/cups.h>
 
 namespace {
@@ -32,13 +38,52 @@ struct Call {
   std::optional<Answer> answer;
 };
 
+// While the UI thread waits, the player's pointer reaches the menus only, where File > Exit is the
+// one command available (CCmdTarget asks Waiting); keys are the accelerators' (FrameAccelerators).
+class MenusOnly final : public QObject {
+ public:
+  MenusOnly() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+        return watched->isWidgetType() && !InMenus(watched);  // a window hands it on to its widgets
+      default:
+        return false;
+    }
+  }
+
+ private:
+  static bool InMenus(const QObject* object) {
+    for (; object != nullptr; object = object->parent()) {
+      if (qobject_cast<const QMenu*>(object) != nullptr || qobject_cast<const QMenuBar*>(object) != nullptr) return true;
+    }
+    return false;
+  }
+};
+
+// Runs the UI thread's events for a moment.
+void HandleEventsBriefly() {
+  QEventLoop loop;
+  QTimer::singleShot(kPollMs, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
 // Waits for the running calls (at most one: a later call waits for it first) until the deadline.
 bool RunningCallsEnd(const QDeadlineTimer& deadline) {
   while (g_running.load() > 0) {
     if (deadline.hasExpired() || g_cut) return false;
-    QEventLoop loop;
-    QTimer::singleShot(kPollMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    HandleEventsBriefly();
   }
   return true;
 }
@@ -50,6 +95,7 @@ std::optional<Answer> AskBounded(std::function<Answer()> ask) {
   if (g_waiting) return std::nullopt;  // a call is already waited for: a handler run meanwhile asks
   g_waiting = true;
   g_cut = false;
+  const MenusOnly menusOnly;
   const QDeadlineTimer deadline(print_server::kAnswerBoundMs);
   std::optional<Answer> answer;
   if (RunningCallsEnd(deadline)) {
@@ -68,9 +114,7 @@ std::optional<Answer> AskBounded(std::function<Answer()> ask) {
     call->answered.wait_for(lock, std::chrono::milliseconds(kQuickAnswerMs), [&] { return call->answer.has_value(); });
     while (!call->answer && !deadline.hasExpired() && !g_cut) {
       lock.unlock();
-      QEventLoop loop;
-      QTimer::singleShot(kPollMs, &loop, &QEventLoop::quit);
-      loop.exec(QEventLoop::ExcludeUserInputEvents);
+      HandleEventsBriefly();
       lock.lock();
     }
     answer = std::move(call->answer);
@@ -119,6 +163,8 @@ bool CutWait() {
   g_cut = true;
   return true;
 }
+
+bool Waiting() { return g_waiting; }
 
 bool CallsRunning() { return g_running.load() > 0; }
 

@@ -42,6 +42,8 @@ QString ServerName();
 
 // Ends the wait for an answer at once, as if none came; false when nothing was waited for.
 bool CutWait();
+// Whether the UI thread is waiting for an answer (only the menus take input meanwhile).
+bool Waiting();
 // Whether a call the UI thread gave up on still runs on its thread.
 bool CallsRunning();
 

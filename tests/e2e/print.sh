@@ -167,10 +167,10 @@ case_no_server() {
 }
 
 # A print server that stops answering (stopped by its process id) holds nothing up: -p ends with
-# the reason and status 1, Ctrl+P tells so in a box while the game goes on, and SIGTERM ends the
-# game while it waits, with its settings written.
+# the reason and status 1, Ctrl+P tells so in a box while the game goes on, and SIGTERM, SIGINT,
+# SIGHUP and File > Exit each end the game while it waits, with the file it opened in the profile.
 case_server_stops() {
-  local file=$E2E_DIR/empty.qsp
+  local file=$E2E_DIR/empty.qsp end document
   : >"$file"
   kill -STOP "$print_pid"
   run_limit=20 run_game -p "$file"
@@ -184,12 +184,29 @@ case_server_stops() {
   xdotool key Return
   wait_until 10 dialog_gone Quickspy || fail "the box about the print server did not close"
   wait_for_screen gameover 10 || fail "the game-over screen did not come back"
-  press_ctrl_p
-  sleep 1
   kill -TERM "$game_pid"
-  wait_until 10 eval '! kill -0 "$game_pid" 2>/dev/null' || fail "SIGTERM did not end the game while it waited for the print server"
-  grep -qF "File1=$file" "$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Quickspy.ini" ||
-    fail "the recent file is not in the profile: $(cat "$XDG_CONFIG_HOME"/*/Quickspy.ini 2>&1)"
+  wait_until 10 eval '! kill -0 "$game_pid" 2>/dev/null' || fail "SIGTERM did not end the game after the box"
+
+  for end in TERM INT HUP exit; do
+    document=$E2E_DIR/scores-$end.qsp
+    : >"$document"
+    start_game "$document"
+    play_to_game_over
+    press_ctrl_p
+    sleep 1
+    if [[ $end == exit ]]; then
+      xdotool key alt+f
+      wait_until 3 popup_shown || fail "Alt+F opened no menu while the game waited for the print server"
+      xdotool key x
+    else
+      kill -s "$end" "$game_pid"
+    fi
+    local asked=$SECONDS
+    wait_until 10 eval '! kill -0 "$game_pid" 2>/dev/null' || fail "$end did not end the game while it waited for the print server"
+    echo "$end ended the game in $((SECONDS - asked)) s"
+    grep -qxF "File1=$document" "$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Quickspy.ini" ||
+      fail "after $end the recent file is not in the profile: $(cat "$XDG_CONFIG_HOME"/*/Quickspy.ini 2>&1)"
+  done
   kill -CONT "$print_pid"
 }
 

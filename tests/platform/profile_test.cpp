@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <string>
 #include <utime.h>
 
+#include "platform/user_folders.h"
 #include "platform/winapp.h"
 
 namespace {
@@ -69,6 +71,32 @@ struct stat StatOf(const QString& path) {
   lstat(QFile::encodeName(path).constData(), &info);
   return info;
 }
+
+// Sets the environment variable, or unsets it for a null value, until the end of the scope.
+class EnvironmentSetting {
+ public:
+  EnvironmentSetting(const char* name, const char* value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
+    if (value != nullptr) {
+      qputenv(name, value);
+    } else {
+      qunsetenv(name);
+    }
+  }
+  ~EnvironmentSetting() {
+    if (m_had) {
+      qputenv(m_name, m_old);
+    } else {
+      qunsetenv(m_name);
+    }
+  }
+  EnvironmentSetting(const EnvironmentSetting&) = delete;
+  EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
+
+ private:
+  const char* m_name;
+  bool m_had;
+  QByteArray m_old;
+};
 
 // One run of the program's profile handling: start-up reads it, exit writes it.
 void RunOnce(const std::string& addedFile = std::string()) {
@@ -270,6 +298,55 @@ class ProfileTest : public QObject {
     QStringList expected = others + QStringList{"Quickspy.ini"};
     expected.sort();
     QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expected);
+  }
+
+  // The configuration folder by the XDG rules, never one at the filesystem's root: a relative
+  // XDG_CONFIG_HOME ignored, the home from the password database when HOME is unset or relative.
+  // "PASSWD" stands for the password database's home of this user.
+  void configFolderRules_data() {
+    QTest::addColumn<QByteArray>("configHome");  // "unset" for none
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("absolute XDG_CONFIG_HOME") << QByteArray("/x/conf") << QByteArray("/h") << "/x/conf";
+    QTest::newRow("relative XDG_CONFIG_HOME") << QByteArray("conf") << QByteArray("/h") << "/h/.config";
+    QTest::newRow("empty XDG_CONFIG_HOME") << QByteArray("") << QByteArray("/h") << "/h/.config";
+    QTest::newRow("neither set") << QByteArray("unset") << QByteArray("unset") << "PASSWD/.config";
+    QTest::newRow("relative HOME") << QByteArray("unset") << QByteArray("h") << "PASSWD/.config";
+  }
+  void configFolderRules() {
+    QFETCH(QByteArray, configHome);
+    QFETCH(QByteArray, home);
+    QFETCH(QString, folder);
+    const passwd* user = getpwuid(geteuid());
+    QVERIFY(user != nullptr && user->pw_dir[0] == '/');
+    const EnvironmentSetting configSetting("XDG_CONFIG_HOME", configHome == "unset" ? nullptr : configHome.constData());
+    const EnvironmentSetting homeSetting("HOME", home == "unset" ? nullptr : home.constData());
+    QCOMPARE(QString::fromStdString(ConfigFolder()), folder.replace(QStringLiteral("PASSWD"), QString::fromLocal8Bit(user->pw_dir)));
+  }
+
+  // The print spool's folder exists: TMPDIR when it names a writable folder, else /tmp (a missing
+  // TMPDIR once put the spool at the filesystem's root).
+  void temporaryFolderRules_data() {
+    QTest::addColumn<QString>("tmpdir");  // "unset" for none; SCRATCH is the test's own folder
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("a writable folder") << "SCRATCH" << "SCRATCH";
+    QTest::newRow("unset") << "unset" << "/tmp";
+    QTest::newRow("empty") << "" << "/tmp";
+    QTest::newRow("missing") << "SCRATCH/missing" << "/tmp";
+    QTest::newRow("a file") << "SCRATCH/file" << "/tmp";
+    QTest::newRow("relative") << "config" << "/tmp";
+  }
+  void temporaryFolderRules() {
+    QFETCH(QString, tmpdir);
+    QFETCH(QString, folder);
+    QVERIFY(WriteFile(Scratch("file"), "x"));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());  // where "config" is a folder
+    const QByteArray value = QFile::encodeName(QString(tmpdir).replace(QStringLiteral("SCRATCH"), m_dir->path()));
+    const EnvironmentSetting setting("TMPDIR", tmpdir == u"unset" ? nullptr : value.constData());
+    const QString chosen = QString::fromStdString(TemporaryFolder());
+    QDir::setCurrent(before);
+    QCOMPARE(chosen, folder.replace(QStringLiteral("SCRATCH"), m_dir->path()));
   }
 
   // A relative XDG_CONFIG_HOME is ignored, as the XDG rules say: the profile goes under the home.

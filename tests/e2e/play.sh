@@ -121,19 +121,21 @@ case_x_server_dies() {
 # The command line's bytes: a name that is not UTF-8 opens as the file it names and joins the
 # profile; the flags with nothing to do, and -p with no file, end with status 1 and say why.
 case_command_line() {
-  local odd=$E2E_DIR/$'\xff\xfe.qsp' row flags said status
-  : >"$odd"
-  start_game "$odd"
-  wait_for_welcome
-  grep -qxF "File1=$odd" "$(profile_file)" 2>/dev/null ||
-    fail "the name that is not UTF-8 is not first in the profile: $(cat "$(profile_file)" 2>&1)"
+  local odd=$E2E_DIR/$'\xff\xfe.qsp' row flags said status failures=()
   for row in "/dde|nothing to do" "/regserver|nothing to do" "/unregister|nothing to do" "-p|No file to print"; do
     IFS='|' read -r flags said <<<"$row"
     status=0
     QT_QPA_PLATFORM=xcb timeout -k 5 20 "$E2E_GAME" $flags >"$E2E_DIR/out" 2>"$E2E_DIR/err" || status=$?
     ((status == 1)) && grep -qF "$said" "$E2E_DIR/err" ||
-      fail "'$flags' ended with status $status (124: it waited) and said: '$(cat "$E2E_DIR/err")'"
+      failures+=("'$flags' ended with status $status (124: it waited) and said: '$(head -c 300 "$E2E_DIR/err")'")
   done
+  e2e_fail_note=$(printf '%s\n' "${failures[@]}")  # told with any failure of the name's row too
+  : >"$odd"
+  start_game "$odd"
+  wait_for_welcome
+  grep -qxF "File1=$odd" "$(profile_file)" 2>/dev/null ||
+    fail "the name that is not UTF-8 is not first in the profile: $(cat "$(profile_file)" 2>&1)"
+  ((${#failures[@]} == 0)) || fail "the flags:"
 }
 
 # A Wayland display named that is not there: with no X server either, a clear message and status
@@ -153,7 +155,7 @@ case_display_check() {
 # never an abort or a silent wait. Each fake display is a server of the test's own, stopped by its
 # process id.
 case_display_faults() {
-  local row kind platform status
+  local row kind platform status failures=()
   for row in "closes x" "refuses x" "silent x" "closes wayland" "silent wayland"; do
     read -r kind platform <<<"$row"
     rm -f "$E2E_DIR/fake.sock" "$E2E_DIR/fake.ready"
@@ -172,12 +174,13 @@ case_display_faults() {
     kill "$fake_pid"
     wait "$fake_pid" 2>/dev/null || true
     fake_pid=
-    ((status == 1)) || fail "a display that $kind ($platform): status $status (124: it waited): $(cat "$E2E_DIR/err")"
-    grep -q "needs a graphical desktop" "$E2E_DIR/err" || fail "a display that $kind ($platform) said: $(cat "$E2E_DIR/err")"
-    if [[ $kind == silent ]]; then
-      grep -q "did not answer" "$E2E_DIR/err" || fail "a display that never answers ($platform) said: $(cat "$E2E_DIR/err")"
+    # Every row is tried, and each that fails is told.
+    if ((status != 1)) || ! grep -q "needs a graphical desktop" "$E2E_DIR/err" ||
+      { [[ $kind == silent ]] && ! grep -q "did not answer" "$E2E_DIR/err"; }; then
+      failures+=("a display that $kind ($platform): status $status (124: it waited): $(head -c 300 "$E2E_DIR/err")")
     fi
   done
+  ((${#failures[@]} == 0)) || fail "$(printf '%s\n' "${failures[@]}")"
 }
 stop_extras() { [[ -z ${fake_pid:-} ]] || kill "$fake_pid" 2>/dev/null || true; }
 

@@ -159,7 +159,7 @@ struct BadFile {
   const char* name;
   std::function<void(const std::string& folder, const std::string& path)> make;
   Limit limit;
-  const char* reason;  // a part of the store's one reason
+  const char* reason;  // a part of the store's one reason, or parts of which one is, split by "|"
   bool held = false;   // another program holds the file's write lock meanwhile
 };
 
@@ -179,7 +179,10 @@ TEST_P(BadFiles, LeaveTheStoreUnusableWithOneReasonAndEveryFileAsItWas) {
   const std::map<std::string, std::string> before = Snapshot(Folder());
   const ProbeResult result = Probe(RecordPath(), bad.limit);
   EXPECT_FALSE(result.usable && result.added) << "the store took a game";
-  EXPECT_NE(result.problem.find(bad.reason), std::string::npos) << "the reason: " << result.problem;
+  bool reasonGiven = false;
+  std::istringstream reasons(bad.reason);
+  for (std::string reason; std::getline(reasons, reason, '|');) reasonGiven |= result.problem.find(reason) != std::string::npos;
+  EXPECT_TRUE(reasonGiven) << "the reason: " << result.problem;
   std::error_code ignored;
   fs::permissions(Folder(), fs::perms::owner_all, ignored);
   std::map<std::string, std::string> after = Snapshot(Folder());
@@ -210,7 +213,8 @@ const BadFile kBadFiles[] = {
        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
      },
-     Limit::NotTheOwner, "read-only"},
+     // Permission denied: the other user cannot reach the folder at all (a private TMPDIR).
+     Limit::NotTheOwner, "read-only|Permission denied"},
     {"NoRoomLeft", [](const std::string&, const std::string& path) { WriteRecord(path); }, Limit::NoRoomLeft,
      "cannot"},
     {"HeldByAnotherProgram", [](const std::string&, const std::string& path) { WriteRecord(path); }, Limit::None,

@@ -37,9 +37,18 @@ pid_t StartWriter(const std::string& path, std::int64_t first, int& output) {
   return pid;
 }
 
-// The start times the writer printed: the games it had committed.
-std::set<std::int64_t> Committed(int output) {
+// Reads the writer's output until its first line, the first game committed; answers what it read.
+std::string FirstLine(int output) {
   std::string text;
+  char buffer[256];
+  for (ssize_t count; text.find('\n') == std::string::npos && (count = read(output, buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+  return text;
+}
+
+// The start times the writer printed (after what was read of it already): the games it had committed.
+std::set<std::int64_t> Committed(int output, std::string text = std::string()) {
   char buffer[4096];
   ssize_t count = 0;
   while ((count = read(output, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(count));
@@ -56,21 +65,29 @@ TEST_F(RecordFolder, AKillAtAnyMomentLosesAtMostTheGameBeingWritten) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  // Up to 40 ms: the writer's start, its opening of the file, the first creation of the schema
-  // and a few games are all within reach of the kill.
-  std::uniform_int_distribution<int> delayUs(0, 40'000);
+  // The first run makes the file and is killed after its first game: the kills of the others come
+  // at random within twice that time and 20 ms more, so that the writer's start, its opening of
+  // the file and several games are all within their reach, on a slow machine as on a fast one.
+  std::uniform_int_distribution<long> delayUs;
   std::set<std::int64_t> committed;
-  std::size_t found = 0;
   for (int run = 0; run < 200; ++run) {
     int output = -1;
+    const auto started = std::chrono::steady_clock::now();
     const pid_t writer = StartWriter(RecordPath(), std::int64_t{run} * 1'000'000, output);
     ASSERT_GT(writer, 0);
-    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+    std::string read;
+    if (run == 0) {
+      read = FirstLine(output);
+      const auto firstGame = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+      delayUs = std::uniform_int_distribution<long>(0, 2 * firstGame.count() + 20'000);
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+    }
     kill(writer, SIGKILL);
     int status = 0;
     waitpid(writer, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "run " << run << ": the writer ended by itself, status " << status;
-    committed.merge(Committed(output));
+    committed.merge(Committed(output, read));
 
     record::Store store(RecordPath());
     ASSERT_TRUE(store.Usable()) << "run " << run << ": " << store.Problem();
@@ -85,10 +102,8 @@ TEST_F(RecordFolder, AKillAtAnyMomentLosesAtMostTheGameBeingWritten) {
     for (std::int64_t start : committed) ASSERT_TRUE(starts.contains(start)) << "run " << run << ": game " << start << " is lost";
     // Beyond what the writer said it committed, at most the one game in flight of each run.
     ASSERT_LE(games.size(), committed.size() + static_cast<std::size_t>(run) + 1) << "run " << run;
-    found = games.size();
   }
-  RecordProperty("games", static_cast<int>(found));
-  EXPECT_GT(committed.size(), 0u) << "no kill came after a game was written: the test proves nothing";
+  EXPECT_GT(committed.size(), 1u) << "no kill came after a game was written: the test proves nothing";
 }
 
 }  // namespace

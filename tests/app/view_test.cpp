@@ -776,7 +776,7 @@ class ViewTest : public QObject {
     const Clock::time_point started = Clock::now();
     QVERIFY(screen.PressEnd());
     std::vector<record::Round> expected;
-    Clock::time_point slowest;
+    Clock::time_point clicked;  // by then the first round's click had come
     for (int round = 1; round <= game::kRoundsPerGame; ++round) {
       record::Round facts;
       facts.number = round;
@@ -793,9 +793,9 @@ class ViewTest : public QObject {
         facts.clickX = round == 2 ? screen.view.Field().left + 5 : facts.dotX;
         facts.clickY = round == 2 ? screen.view.Field().top + 5 : facts.dotY;
         if (round == 1) QTest::qWait(40);  // the player takes 40 ms at least
-        if (round == 1) slowest = Clock::now();
         if (round < game::kRoundsPerGame) {
           QVERIFY(screen.Click(facts.clickX, facts.clickY));
+          if (round == 1) clicked = Clock::now();
         } else {
           // The last click's handler ends the game and returns without writing it.
           screen.view.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(facts.clickX, facts.clickY));
@@ -828,10 +828,11 @@ class ViewTest : public QObject {
       QCOMPARE(round.fieldHeight, expected[i].fieldHeight);
       QCOMPARE(round.reactionMs.has_value(), expected[i].outcome != record::Outcome::TimeOut);
     }
-    // The first round's reaction lies between the player's wait and the whole of the test so far.
-    const double waited = std::chrono::duration<double, std::milli>(slowest - started).count();
-    QVERIFY2(*game.rounds[0].reactionMs >= 40.0 && *game.rounds[0].reactionMs <= waited + 1.0,
-             qPrintable(QStringLiteral("%1 ms, waited %2 ms").arg(*game.rounds[0].reactionMs).arg(waited)));
+    // The first round's reaction lies between the player's wait and the time from the key that
+    // started the game to the click's being handled.
+    const double most = std::chrono::duration<double, std::milli>(clicked - started).count();
+    QVERIFY2(*game.rounds[0].reactionMs >= 40.0 && *game.rounds[0].reactionMs <= most,
+             qPrintable(QStringLiteral("%1 ms, at most %2 ms").arg(*game.rounds[0].reactionMs).arg(most)));
   }
 
   // A repaint ends the game early: the rounds judged before it are kept, with the repaint as the ending.

@@ -190,8 +190,9 @@ QString FirstOtherPixel(const QImage& image, const CRect& area, QRgb expected) {
 }
 
 // Whether the welcome text on the shown view (device pixels at this ratio) is drawn at device
-// pixels: a good share of the edges along its rows fall inside a logical pixel, where a view drawn
-// in logical pixels and scaled up has none. Empty when it is; what was found when not.
+// pixels: at least half the share of device columns that start inside a logical pixel, (ratio - 1)
+// / ratio, of the edges along its rows fall inside one, where a view drawn in logical pixels and
+// scaled up has none. Empty when it is; what was found when not.
 QString WelcomeTextSharpness(const QImage& shown, qreal ratio) {
   if (shown.size() != QSize(kWidth, kHeight) * ratio) {
     return QStringLiteral("shown in %1 x %2 pixels").arg(shown.width()).arg(shown.height());
@@ -212,7 +213,7 @@ QString WelcomeTextSharpness(const QImage& shown, qreal ratio) {
       (sameLogical ? inside : between) += 1;
     }
   }
-  if (inside + between > 1000 && inside * 5 >= inside + between) return {};
+  if (inside + between > 1000 && 2 * ratio * inside >= (ratio - 1) * (inside + between)) return {};
   return QStringLiteral("%1 of %2 edges inside a logical pixel").arg(inside).arg(inside + between);
 }
 

@@ -48,8 +48,8 @@ void DrawPastScores(CDC& dc, const game::RoundScreen& screen, const ScreenTools&
 
 void PaintRoundScreen(CDC& dc, const game::RoundScreen& screen, const ScreenTools& tools) {
   dc.SetBkMode(TRANSPARENT);
-  // Each client pixel is filled once where field and panel cover the client: the texture fills the
-  // field white band by band.
+  // Each client pixel is written once where field and panel cover the client: the field's picture
+  // holds its white.
   if (!SideBySideCover(screen.field, screen.panel, screen.client)) Fill(dc, screen.client, tools.brWhite);
   Fill(dc, screen.panel, tools.brPanel);
   FillAndScatterField(dc, screen.field, screen.textureDrawX, screen.textureDrawY, tools.brWhite.GetColor());

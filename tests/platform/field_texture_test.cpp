@@ -66,6 +66,7 @@ class FieldTextureTest : public QObject {
       QSize preparedFor;  // empty: nothing made ahead
     };
     const Round rounds[] = {
+        {{300, 150}, {0, 0, 240, 150}, {}},         {{300, 200}, {0, 0, 240, 200}, {}},
         {{300, 200}, {0, 0, 240, 200}, {240, 200}}, {{300, 200}, {0, 0, 240, 200}, {}},
         {{250, 180}, {0, 0, 200, 180}, {}},         {{250, 180}, {10, 5, 200, 180}, {240, 200}},
         {{300, 200}, {0, 0, 240, 200}, {190, 175}},
@@ -75,9 +76,9 @@ class FieldTextureTest : public QObject {
       if (!round.preparedFor.isEmpty()) {
         PrepareFieldPicture({0, 0, round.preparedFor.width(), round.preparedFor.height()}, kWhite);
       }
-      draw = draw * 7 + 18467;
-      const std::int32_t drawX = draw % 32768;
-      const std::int32_t drawY = (draw / 3) % 32768;
+      draw = (draw * 7 + 18467) % 32768;  // two draws in the generator's range, other for each round
+      const std::int32_t drawX = draw;
+      const std::int32_t drawY = (draw * 5 + 11) % 32768;
       QCOMPARE(Painted(round.logical, 1, round.field, drawX, drawY),
                PixelByPixel(round.logical, 1, round.field, drawX, drawY));
     }

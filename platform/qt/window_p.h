@@ -22,8 +22,8 @@ struct CWnd::Window {
   explicit Window(CWnd& wnd) : owner(&wnd) {}
 
   // Remakes the surface when the widget's size or its screen's pixel ratio has changed, keeping
-  // what fits and filling the rest white, and raises a paint request. Waits while a surface is
-  // open on the old one.
+  // what fits and filling the rest white, and raises a paint request; makes the first surface of a
+  // window once a CDC opens on it. Waits while a surface is open on the old one.
   void FollowClientSize();
   // Raises a paint request if the window is shown.
   void RequestPaint();
@@ -45,8 +45,9 @@ struct CWnd::Window {
   // widgets (a menu bar), keep an image of their own that their paint event copies.
   std::unique_ptr<QBackingStore> store;
   // What the CDCs draw on, in device pixels at the screen's ratio (its devicePixelRatio), so that
-  // text and fills are as sharp as the screen; null for an empty client area.
+  // text and fills are as sharp as the screen; null for an empty client area and until a CDC opens on it.
   QImage surface;
+  bool drawnOn = false;            // a CDC has opened on the window: until then it has no surface
   QSize clientSize;                // the size the surface was made for, in logical pixels
   qreal pixelRatio = 1;            // the device pixels per logical pixel it was made for
   int openSurfaces = 0;

@@ -31,9 +31,16 @@ void CWnd::Window::FollowClientSize() {
   if (widget == nullptr) return;
   const QSize size = widget->size();
   const qreal ratio = widget->devicePixelRatioF();
-  if (size == clientSize && ratio == pixelRatio) return;
+  const bool resized = size != clientSize || ratio != pixelRatio;
+  if (!resized && (!drawnOn || !surface.isNull() || size.isEmpty())) return;
   if (openSurfaces > 0) {  // a CDC is drawing on the pixels: remake them once it is gone
     resizeWaiting = true;
+    return;
+  }
+  if (!drawnOn) {  // no pixels until a CDC needs them: a frame under its view never does
+    clientSize = size;
+    pixelRatio = ratio;
+    RequestPaint();
     return;
   }
   QImage kept = store != nullptr ? surface.copy() : surface;  // the store's pixels go with its resize
@@ -69,7 +76,7 @@ void CWnd::Window::FollowClientSize() {
   surface = std::move(remade);
   clientSize = size;
   pixelRatio = ratio;
-  RequestPaint();
+  if (resized) RequestPaint();
 }
 
 void CWnd::Window::RequestPaint() {
@@ -120,6 +127,7 @@ WindowSurfaceHold::WindowSurfaceHold(CWnd* pWnd)
   if (m_pHeldWindow == nullptr) return;
   // A frame starts on a surface of the window's size and pixel ratio, should the screen have
   // changed before the window heard of it.
+  m_pHeldWindow->drawnOn = true;
   if (m_pHeldWindow->openSurfaces == 0) m_pHeldWindow->FollowClientSize();
   if (m_pHeldWindow->openSurfaces++ == 0) m_pHeldWindow->BeginFrame();
   QImage& surface = m_pHeldWindow->surface;

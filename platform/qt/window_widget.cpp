@@ -84,7 +84,7 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
   if (testAttribute(Qt::WA_PaintOnScreen)) return;  // an empty child: nothing to show
   QPainter painter(this);
   const QImage* surface = m_pWindow != nullptr ? &m_pWindow->surface : nullptr;
-  if (surface == nullptr || m_pWindow->clientSize != size()) painter.fillRect(rect(), Qt::white);
+  if (surface == nullptr || surface->isNull() || m_pWindow->clientSize != size()) painter.fillRect(rect(), Qt::white);
   if (surface != nullptr && !surface->isNull()) painter.drawImage(0, 0, *surface);
 }
 

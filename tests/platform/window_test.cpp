@@ -385,6 +385,23 @@ class WindowTest : public QObject {
     QCOMPARE(buffer[static_cast<std::size_t>(room)], '#');  // nothing written beyond the room given
   }
 
+  // A window no CDC has drawn on (a frame under its view) is shown white without pixels of its
+  // own; the first CDC finds a white surface of the client size and asks for no paint.
+  void undrawnWindowShowsWhiteUntilDrawnOn() {
+    RecordingWnd wnd;
+    wnd.paintsWithDC = false;
+    QVERIFY(ShowSettled(wnd, CRect(0, 0, 300, 200)));
+    QCOMPARE(ScreenPixel(wnd, 150, 100), kWhite);
+    {
+      CClientDC dc(&wnd);
+      dc.SetPixel(299, 199, RGB(255, 0, 0));
+    }
+    QVERIFY(DrainMessages());
+    QCOMPARE(wnd.Count(WM_PAINT), 0);
+    QCOMPARE(ScreenPixel(wnd, 299, 199), kRed);
+    QCOMPARE(ScreenPixel(wnd, 150, 100), kWhite);
+  }
+
   // The screen shows the surface as the outermost surface is released, not an inner one.
   void surfaceReachesTheScreenWhenTheOutermostIsReleased() {
     RecordingWnd wnd;

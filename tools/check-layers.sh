@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks that every layer includes only what it may: game/ the standard library and game/ alone,
 # paint/ nothing of app/ or record/, platform/ nothing of game/, paint/, record/ or app/, record/
-# nothing of paint/ or app/, and no Qt in the headers app/ and paint/ see or above those sources.
-# The build holds most of this already (each library sees only what it links); this also covers
-# what a folder could reach through the root or a link it should not have.
+# nothing of paint/ or app/ (its arithmetic nothing but the standard library and record/), and no
+# Qt in the headers app/ and paint/ see or above those sources. The build holds most of this
+# already (each library sees only what it links); this also covers what a folder could reach
+# through the root or a link it should not have.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,6 +31,11 @@ done < <(grep -HnE '^\s*#\s*include' game/**/*.h game/**/*.cpp | grep -vE '#\s*i
 while IFS= read -r line; do
   complain "paint/ may not include app/ or record/: $line"
 done < <(includes_matching '"(app|record)/' paint/**/*.h paint/**/*.cpp)
+
+while IFS= read -r line; do
+  complain "the record's arithmetic may include only the standard library and record/: $line"
+done < <(grep -HnE '^\s*#\s*include' record/games.h record/statistics.h record/statistics.cpp |
+         grep -vE '#\s*include\s*(<[a-z_]+>|"record/[a-z_]+\.h")' || true)
 
 while IFS= read -r line; do
   complain "platform/ may not include game/, paint/, record/ or app/: $line"

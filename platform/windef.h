@@ -93,9 +93,14 @@ inline constexpr BYTE DEFAULT_PITCH = 0;
 
 // Message boxes.
 inline constexpr UINT MB_OK = 0x00;
+inline constexpr UINT MB_YESNO = 0x04;
+inline constexpr UINT MB_ICONQUESTION = 0x20;
 inline constexpr UINT MB_ICONWARNING = 0x30;
+inline constexpr UINT MB_DEFBUTTON2 = 0x100;
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 
 // Window messages.
 inline constexpr UINT WM_SIZE = 0x0005;
@@ -175,3 +180,8 @@ inline constexpr DWORD WS_OVERLAPPEDWINDOW =
 // An icon from the program's resources.
 struct IconResource;
 using HICON = const IconResource*;
+
+// A window's handle: opaque to the program; the program's other libraries on the same window
+// system (record/'s windows) own their windows by it.
+struct HWND__;
+using HWND = HWND__*;

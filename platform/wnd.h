@@ -53,8 +53,9 @@ class CWnd : public CCmdTarget {
   // Stops the timer; no expiry of it arrives afterwards.
   BOOL KillTimer(UINT_PTR nIDEvent);
 
-  // A modal message box owned by this window, with an OK button; timers and paint requests go
-  // on while it is open.
+  // A modal message box owned by this window, with an OK button, or Yes and No for MB_YESNO (No
+  // the default with MB_DEFBUTTON2; Esc and the close box answer No); timers and paint requests
+  // go on while it is open. Answers IDOK, IDYES or IDNO.
   int MessageBox(const char* lpszText, const char* lpszCaption = nullptr, UINT nType = MB_OK);
 
   // When the window's last frame (its outermost surface released) was handed to the window
@@ -65,6 +66,10 @@ class CWnd : public CCmdTarget {
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   // Hands the message to WindowProc now and answers its result.
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+  // The window's handle (on this layer, its widget), for a window of another of the program's
+  // libraries to be owned by it; null without a window.
+  HWND GetSafeHwnd() const;
 
   struct Window;  // the window-system window behind it, kept by the layer's sources
   Window* GetWindow() const { return m_pWindow.get(); }

@@ -16,8 +16,9 @@ packages=(
 packages+=(libcups2-dev)
 # The display check's handshake with the X server before Qt starts.
 packages+=(libxcb1-dev)
-# The player's record: Qt SQL's SQLite driver, a plugin the game loads when it runs.
-packages+=(libqt6sql6-sqlite)
+# The player's record: Qt SQL's SQLite driver, a plugin the game loads when it runs, and the
+# statistics window's charts (Debian's Charts config asks for the OpenGL one).
+packages+=(libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev)
 if [[ ${1:-test} == test || $1 == latency ]]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev     # tests and benchmarks

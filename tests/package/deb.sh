@@ -48,7 +48,7 @@ fail() {
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Version) == *"+$release" ]] || fail "the package's version $(field Version) does not end in +$release"
 depends=$(field Depends)
-for needed in libqt6widgets6 libqt6multimedia6 libqt6sql6 libqt6sql6-sqlite libc6 qt6-qpa-plugins fonts-liberation; do
+for needed in libqt6widgets6 libqt6multimedia6 libqt6sql6 libqt6sql6-sqlite libqt6charts6 libc6 qt6-qpa-plugins fonts-liberation; do
   [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 recommends=$(field Recommends)

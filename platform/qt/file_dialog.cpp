@@ -1,5 +1,5 @@
 // The Open and Save As dialogs on Qt's file dialog, with the single filter "All Files (*.*)",
-// which lists every file, those without a dot in their names too.
+// which lists every file, those without a dot in their names too; CFileDialog runs them.
 #include "platform/qt/file_dialog_p.h"
 
 #include <sys/stat.h>
@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "platform/file_dialog.h"
 #include "platform/qt/text_p.h"
 #include "platform/qt/window_p.h"
 
@@ -63,4 +64,19 @@ std::optional<SaveChoice> PromptSaveFileName(const char* lpszOffered) {
       RunFileDialog(TranslatedText("Framework", "Save As"), QFileDialog::AcceptSave, TextFromBytes(lpszOffered), &existed);
   if (!path) return std::nullopt;
   return SaveChoice{*path, existed};
+}
+
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszFileName)
+    : m_bOpenFileDialog(bOpenFileDialog), m_strOffered(lpszFileName != nullptr ? lpszFileName : "") {}
+
+INT_PTR CFileDialog::DoModal() {
+  std::optional<CString> chosen;
+  if (m_bOpenFileDialog) {
+    chosen = PromptOpenFileName();
+  } else if (std::optional<SaveChoice> choice = PromptSaveFileName(m_strOffered)) {
+    chosen = choice->path;
+  }
+  if (!chosen) return IDCANCEL;
+  m_strPathName = *chosen;
+  return IDOK;
 }

@@ -22,8 +22,20 @@
 
 namespace {
 
-// The MB_ICON... bits of a message box type.
+// The MB_ICON..., button and default-button bits of a message box type.
 constexpr UINT kMessageBoxIconBits = 0xF0;
+constexpr UINT kMessageBoxButtonBits = 0x0F;
+constexpr UINT kMessageBoxDefaultBits = 0xF00;
+
+QMessageBox::Icon MessageBoxIcon(UINT nType) {
+  switch (nType & kMessageBoxIconBits) {
+    case MB_ICONWARNING:
+      return QMessageBox::Warning;
+    case MB_ICONQUESTION:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
 
 }  // namespace
 
@@ -190,18 +202,27 @@ QWidget* MainWindowWidget() {
   return main != nullptr && main->GetWindow() != nullptr ? main->GetWindow()->widget : nullptr;
 }
 
+HWND CWnd::GetSafeHwnd() const {
+  return m_pWindow != nullptr && m_pWindow->widget != nullptr ? reinterpret_cast<HWND>(static_cast<QWidget*>(m_pWindow->widget))
+                                                               : nullptr;
+}
+
 int CWnd::MessageBox(const char* lpszText, const char* lpszCaption, UINT nType) {
-  const QMessageBox::Icon icon =
-      (nType & kMessageBoxIconBits) == MB_ICONWARNING ? QMessageBox::Warning : QMessageBox::NoIcon;
+  const bool yesNo = (nType & kMessageBoxButtonBits) == MB_YESNO;
   QWidget* ownerWidget = m_pWindow != nullptr ? m_pWindow->widget->window() : nullptr;
   // On the heap: a handler run inside the box's loop may destroy the owner, and the box with it.
   const QPointer<QMessageBox> box =
-      new QMessageBox(icon, lpszCaption != nullptr ? TextFromBytes(lpszCaption) : QStringLiteral("Error"),
-                      TextFromBytes(lpszText), QMessageBox::Ok, ownerWidget);
+      new QMessageBox(MessageBoxIcon(nType), lpszCaption != nullptr ? TextFromBytes(lpszCaption) : QStringLiteral("Error"),
+                      TextFromBytes(lpszText), yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, ownerWidget);
   box->setTextFormat(Qt::PlainText);  // the text may hold a file's name: never markup
-  RunModal(*box);
+  if (yesNo) {
+    box->setDefaultButton((nType & kMessageBoxDefaultBits) == MB_DEFBUTTON2 ? QMessageBox::No : QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::No);
+  }
+  const int answer = RunModal(*box);
   delete box.data();
-  return IDOK;
+  if (!yesNo) return IDOK;
+  return answer == QMessageBox::Yes ? IDYES : IDNO;
 }
 
 std::chrono::steady_clock::time_point AfxGetMessageTime() { return message_queue::HandledMessageTime(); }

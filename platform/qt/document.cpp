@@ -13,7 +13,7 @@
 #include "platform/frame.h"
 #include "platform/qt/file_dialog_p.h"
 #include "platform/qt/full_path_p.h"
-#include "platform/qt/replace_file_p.h"
+#include "platform/replace_file.h"
 #include "platform/view.h"
 #include "platform/winapp.h"
 #include "platform/translate.h"

@@ -2,7 +2,7 @@
 // replaced whole through a new file beside it, so no reader ever sees half of it.
 #include "platform/qt/profile_file_p.h"
 
-#include "platform/qt/replace_file_p.h"
+#include "platform/replace_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

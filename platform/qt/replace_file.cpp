@@ -1,6 +1,6 @@
 // Replacing a file through a new file beside it, and clearing away the new files of runs that were
 // killed while writing one.
-#include "platform/qt/replace_file_p.h"
+#include "platform/replace_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

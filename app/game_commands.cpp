@@ -20,6 +20,9 @@ constexpr GameCommand kGameCommands[] = {
     {ID_COLOR_GRAY_HARD, GameCommand::Color, game::Hard, 3},
     {ID_FILE_PRINT, GameCommand::Print, 0, 0},
     {ID_FILE_PRINT_PREVIEW, GameCommand::Print, 0, 0},
+    {ID_RECORD_SHOW_STATISTICS, GameCommand::Record, 0, 0},
+    {ID_RECORD_EXPORT, GameCommand::Record, 0, 0},
+    {ID_RECORD_RESET, GameCommand::Record, 0, 0},
 };
 
 // The program's range comes first, in id order, so that its rows are found by their id alone.
@@ -41,6 +44,8 @@ bool GameCommand::IsAvailable(const game::GameSession& game) const {
       return game.CanChooseDifficulty(difficulty);
     case Print:
       return game.CanPrint();
+    case Record:
+      return game.CanUseRecord();
   }
   return false;
 }
@@ -52,6 +57,7 @@ std::optional<bool> GameCommand::IsInForce(const game::GameSession& game) const 
     case Difficulty:
       return game.m_nDifficulty == difficulty;
     case Print:
+    case Record:
       break;
   }
   return std::nullopt;
@@ -64,6 +70,7 @@ game::Plan GameCommand::Run(game::GameSession& game) const {
     case Difficulty:
       return game.OnDifficultyCommand(difficulty);
     case Print:
+    case Record:
       break;
   }
   return {};

@@ -11,16 +11,17 @@
 #include "res/resource.h"
 
 struct GameCommand {
-  enum Kind { Color, Difficulty, Print };
+  enum Kind { Color, Difficulty, Print, Record };
   UINT nID;
   Kind kind;
   std::int32_t difficulty;  // a colour's menu, or the difficulty chosen
   std::int32_t color;       // the colour index chosen
 
   bool IsAvailable(const game::GameSession& game) const;
-  // For a colour or difficulty, whether it is the choice in force; none for printing.
+  // For a colour or difficulty, whether it is the choice in force; none for printing and the record.
   std::optional<bool> IsInForce(const game::GameSession& game) const;
-  // The colour or difficulty chosen, as the session's event; printing is the framework's own.
+  // The colour or difficulty chosen, as the session's event; printing is the framework's own, the
+  // record's commands the view's.
   game::Plan Run(game::GameSession& game) const;
 };
 

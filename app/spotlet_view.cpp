@@ -22,6 +22,7 @@
 #include "platform/translate.h"
 #include "platform/winapp.h"
 #include "platform/wnd.h"
+#include "record/record_commands.h"
 
 IMPLEMENT_DYNCREATE(CSpotletView)
 
@@ -37,6 +38,12 @@ BEGIN_MESSAGE_MAP(CSpotletView, CView)
   ON_COMMAND_RANGE(kFirstGameCommand, kLastGameCommand, OnGameCommand)
   ON_UPDATE_COMMAND_UI_RANGE(kFirstGameCommand, kLastGameCommand, OnUpdateGameCommand)
   ON_MESSAGE(WM_KEEP_GAMES, OnKeepGames)
+  ON_UPDATE_COMMAND_UI(ID_RECORD_SHOW_STATISTICS, OnUpdateGameCommand)
+  ON_UPDATE_COMMAND_UI(ID_RECORD_EXPORT, OnUpdateGameCommand)
+  ON_UPDATE_COMMAND_UI(ID_RECORD_RESET, OnUpdateGameCommand)
+  ON_COMMAND(ID_RECORD_SHOW_STATISTICS, OnShowStatistics)
+  ON_COMMAND(ID_RECORD_EXPORT, OnExportRecord)
+  ON_COMMAND(ID_RECORD_RESET, OnResetRecord)
 END_MESSAGE_MAP()
 
 CSpotletView::CSpotletView() {
@@ -164,4 +171,20 @@ void CSpotletView::OnUpdateGameCommand(CCmdUI* pCmdUI) {
   pCmdUI->Enable(command != nullptr && command->IsAvailable(m_game));
   if (command == nullptr) return;
   if (const std::optional<bool> inForce = command->IsInForce(m_game)) pCmdUI->SetInForce(*inForce);
+}
+
+// Each first writes a game that has just ended and waits to be kept, so that the record has it.
+void CSpotletView::OnShowStatistics() {
+  OnKeepGames(0, 0);
+  record::ShowStatistics(PlayerRecord(), GetSafeHwnd());
+}
+
+void CSpotletView::OnExportRecord() {
+  OnKeepGames(0, 0);
+  record::ExportRecord(PlayerRecord());
+}
+
+void CSpotletView::OnResetRecord() {
+  OnKeepGames(0, 0);
+  record::ResetRecord(PlayerRecord());
 }

@@ -44,8 +44,9 @@ class CSpotletView : public CView {
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   afx_msg void OnTimer(UINT_PTR nIDEvent);
-  // The colour and difficulty commands, and the availability of those and of print and preview,
-  // as the command table (app/game_commands.h) gives them, and the colour and difficulty in force.
+  // The colour and difficulty commands, and the availability of those, of print and preview and of
+  // the record's commands, as the command table (app/game_commands.h) gives them, and the colour
+  // and difficulty in force.
   afx_msg void OnGameCommand(UINT nID);
   afx_msg void OnUpdateGameCommand(CCmdUI* pCmdUI);
   // Writes the games that have ended into the player's record.
@@ -55,6 +56,11 @@ class CSpotletView : public CView {
   // judges, with the click that was judged, and a game that ended, kept once it is on the screen.
   void Play(const game::Plan& plan, const std::optional<GameRecorder::Click>& click = std::nullopt,
             CDC* pPaintDC = nullptr);
+
+  // The Statistics menu, between games: the record's statistics window, its export and its reset.
+  afx_msg void OnShowStatistics();
+  afx_msg void OnExportRecord();
+  afx_msg void OnResetRecord();
 
   // Carries out the steps of a plan in order; a welcome screen goes on pPaintDC when it is given.
   void CarryOut(const game::Plan& plan, CDC* pPaintDC = nullptr);

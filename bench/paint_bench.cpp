@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <cstdint>
 #include <vector>
@@ -221,6 +222,8 @@ BENCHMARK(BM_BareWrite)->Args({1920, 1030})->Args({1024, 700})->Unit(benchmark::
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");  // no display: the surfaces are images in memory
+  const QTemporaryDir dataHome;              // where the views keep the player's record
+  qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
   QApplication qtApp(argc, argv);
   CWinApp app("Quickspy");  // gives the caption line a main window to go to
   benchmark::Initialize(&argc, argv);

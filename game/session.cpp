@@ -155,6 +155,8 @@ std::optional<PrintedScores> GameSession::PrintedPage() const {
   return PrintedScores{m_nGamesPlayed, {m_aHistScore, m_aHistScore + rows}};
 }
 
+bool GameSession::CanUseRecord() const { return m_nState == Welcome || m_nState == GameOver; }
+
 void GameSession::RecordGame(std::int32_t score) {
   for (std::int32_t i = kHistoryEntries - 1; i > 0; --i) {
     m_aHistScore[i] = m_aHistScore[i - 1];

@@ -104,6 +104,8 @@ class GameSession {
   bool CanPrint() const;
   // What the printout shows; none, a blank page, when printing is not available.
   std::optional<PrintedScores> PrintedPage() const;
+  // The player's record (its statistics, export and reset): between games only.
+  bool CanUseRecord() const;
 
   // Pushes a finished game onto the history, newest first, with the choices now in force.
   void RecordGame(std::int32_t score);

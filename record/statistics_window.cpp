@@ -28,13 +28,12 @@ namespace record {
 
 namespace {
 
-constexpr const char* kContext = "Statistics";
-
-QString Translated(const char* context, const char* text) { return QString::fromUtf8(AfxTranslate(context, text)); }
+// A text in the user's language, from the lookup's UTF-8.
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 // The names the menus give the difficulties and the dot colours.
 QString DifficultyName(int difficulty) {
-  return difficulty == 0 ? QString::fromUtf8(AfxTranslate("Menu", "Normal")) : QString::fromUtf8(AfxTranslate("Menu", "Hard"));
+  return Utf8(difficulty == 0 ? AfxTranslate("Menu", "Normal") : AfxTranslate("Menu", "Hard"));
 }
 
 QString ColourName(const DotColour& colour) {
@@ -45,30 +44,30 @@ QString ColourName(const DotColour& colour) {
        TranslatableText("Menu", "Lilac (Hard)"), TranslatableText("Menu", "Gray (Hard)")},
   };
   if (colour.colour < 0 || colour.colour > 3) return QString::number(colour.colour);
-  return Translated("Menu", kNames[colour.hard ? 1 : 0][colour.colour]);
+  return Utf8(AfxTranslate("Menu", kNames[colour.hard ? 1 : 0][colour.colour]));
 }
 
 QString Ms(double ms) { return QString::number(ms, 'f', 1); }
 
 QString ReactionLine(const QString& of, const ReactionFigures& figures) {
-  return QString::fromUtf8(AfxTranslate(kContext, "Reaction time of hits, %1: median %2 ms, best %3 ms, 90th percentile %4 ms"))
+  return Utf8(AfxTranslate("Statistics", "Reaction time of hits, %1: median %2 ms, best %3 ms, 90th percentile %4 ms"))
       .arg(of, Ms(figures.medianMs), Ms(figures.bestMs), Ms(figures.p90Ms));
 }
 
 // The figures one to a line, each line a label whose accessible name is its text.
 QStringList FigureLines(const Statistics& figures) {
   QStringList lines;
-  lines << QString::fromUtf8(AfxTranslate(kContext, "Games played: %1")).arg(figures.gamesPlayed);
-  lines << QString::fromUtf8(AfxTranslate(kContext, "Perfect games: %1")).arg(figures.perfectGames);
+  lines << Utf8(AfxTranslate("Statistics", "Games played: %1")).arg(figures.gamesPlayed);
+  lines << Utf8(AfxTranslate("Statistics", "Perfect games: %1")).arg(figures.perfectGames);
   for (int difficulty = 0; difficulty < 2; ++difficulty) {
     const std::optional<PersonalBest>& best = figures.best[difficulty];
     if (!best) continue;
     const QString date = QLocale().toString(QDateTime::fromMSecsSinceEpoch(best->whenMs).date(), QLocale::ShortFormat);
-    lines << QString::fromUtf8(AfxTranslate(kContext, "Best score, %1: %2, on %3"))
+    lines << Utf8(AfxTranslate("Statistics", "Best score, %1: %2, on %3"))
                  .arg(DifficultyName(difficulty), QString::number(best->score), date);
   }
   if (const std::optional<double> rate = figures.HitRate()) {
-    lines << QString::fromUtf8(AfxTranslate(kContext, "Hit rate: %1 % (%2 hits in %3 rounds)"))
+    lines << Utf8(AfxTranslate("Statistics", "Hit rate: %1 % (%2 hits in %3 rounds)"))
                  .arg(QString::number(*rate * 100, 'f', 1))
                  .arg(figures.hits)
                  .arg(figures.rounds);
@@ -80,7 +79,7 @@ QStringList FigureLines(const Statistics& figures) {
   if (!figures.fastestColours.empty()) {
     QStringList names;
     for (const DotColour& colour : figures.fastestColours) names << ColourName(colour);
-    lines << QString::fromUtf8(AfxTranslate(kContext, "Fastest dot colour: %1")).arg(names.join(QStringLiteral(", ")));
+    lines << Utf8(AfxTranslate("Statistics", "Fastest dot colour: %1")).arg(names.join(QStringLiteral(", ")));
   }
   return lines;
 }
@@ -96,13 +95,13 @@ QChartView* ChartView(QChart* chart, const QString& name, const QString& descrip
 
 QChartView* ScoresChart(const Statistics& figures, QWidget* parent) {
   auto* chart = new QChart;
-  const QString title = Translated(kContext, "Score per game, last 200 games");
+  const QString title = Utf8(AfxTranslate("Statistics", "Score per game, last 200 games"));
   chart->setTitle(title);
   auto* games = new QValueAxis;
-  games->setTitleText(Translated(kContext, "Game"));
+  games->setTitleText(Utf8(AfxTranslate("Statistics", "Game")));
   games->setLabelFormat(QStringLiteral("%d"));
   auto* scores = new QValueAxis;
-  scores->setTitleText(Translated(kContext, "Score"));
+  scores->setTitleText(Utf8(AfxTranslate("Statistics", "Score")));
   scores->setLabelFormat(QStringLiteral("%d"));
   chart->addAxis(games, Qt::AlignBottom);
   chart->addAxis(scores, Qt::AlignLeft);
@@ -128,7 +127,7 @@ QChartView* ScoresChart(const Statistics& figures, QWidget* parent) {
     chart->addSeries(series);
     series->attachAxis(games);
     series->attachAxis(scores);
-    description << QString::fromUtf8(AfxTranslate(kContext, "%1: %2 games")).arg(DifficultyName(difficulty)).arg(points.size());
+    description << Utf8(AfxTranslate("Statistics", "%1: %2 games")).arg(DifficultyName(difficulty)).arg(points.size());
   }
   games->setRange(std::max(first, 1), std::max(last, first + 1));
   scores->setRange(0, static_cast<double>(std::max(highest, 1L)));
@@ -137,10 +136,10 @@ QChartView* ScoresChart(const Statistics& figures, QWidget* parent) {
 
 QChartView* ReactionChart(const Statistics& figures, QWidget* parent) {
   auto* chart = new QChart;
-  const QString title = Translated(kContext, "Hit reaction times");
+  const QString title = Utf8(AfxTranslate("Statistics", "Hit reaction times"));
   chart->setTitle(title);
   chart->legend()->hide();
-  auto* hits = new QBarSet(Translated(kContext, "Hits"));
+  auto* hits = new QBarSet(Utf8(AfxTranslate("Statistics", "Hits")));
   QStringList bins;
   int most = 0;
   const ReactionHistogram& histogram = figures.histogram;
@@ -154,18 +153,18 @@ QChartView* ReactionChart(const Statistics& figures, QWidget* parent) {
   series->append(hits);
   chart->addSeries(series);
   auto* times = new QBarCategoryAxis;
-  times->setTitleText(Translated(kContext, "Reaction time from (ms)"));
+  times->setTitleText(Utf8(AfxTranslate("Statistics", "Reaction time from (ms)")));
   times->append(bins);
   times->setLabelsAngle(-90);
   auto* counts = new QValueAxis;
-  counts->setTitleText(Translated(kContext, "Hits"));
+  counts->setTitleText(Utf8(AfxTranslate("Statistics", "Hits")));
   counts->setLabelFormat(QStringLiteral("%d"));
   counts->setRange(0, std::max(most, 1));
   chart->addAxis(times, Qt::AlignBottom);
   chart->addAxis(counts, Qt::AlignLeft);
   series->attachAxis(times);
   series->attachAxis(counts);
-  const QString description = QString::fromUtf8(AfxTranslate(kContext, "%1 hits in bins of %2 ms"))
+  const QString description = Utf8(AfxTranslate("Statistics", "%1 hits in bins of %2 ms"))
                                   .arg(figures.hits)
                                   .arg(QString::number(histogram.binMs, 'f', 0));
   return ChartView(chart, title, description, parent);
@@ -182,7 +181,7 @@ QLabel* FigureLabel(const QString& text, QWidget* parent) {
 void FillWindow(QDialog& window, const Statistics& figures) {
   auto* layout = new QVBoxLayout(&window);
   if (figures.gamesPlayed == 0) {
-    layout->addWidget(FigureLabel(Translated(kContext, "No games have been recorded yet."), &window));
+    layout->addWidget(FigureLabel(Utf8(AfxTranslate("Statistics", "No games have been recorded yet.")), &window));
   } else {
     for (const QString& line : FigureLines(figures)) layout->addWidget(FigureLabel(line, &window));
     auto* charts = new QHBoxLayout;
@@ -202,7 +201,7 @@ void ShowStatisticsWindow(const std::vector<Game>& games, HWND owner) {
   QWidget* ownerWindow = owner != nullptr ? reinterpret_cast<QWidget*>(owner)->window() : nullptr;
   // On the heap: a handler run inside the window's loop may destroy the owner, and the window with it.
   const QPointer<QDialog> window = new QDialog(ownerWindow);
-  window->setWindowTitle(Translated(kContext, "Statistics"));
+  window->setWindowTitle(Utf8(AfxTranslate("Statistics", "Statistics")));
   window->setModal(true);
   FillWindow(*window, ComputeStatistics(games));
   window->exec();

@@ -36,6 +36,12 @@ constexpr MenuItemResource kDifficultyItems[] = {
     {ID_DIFFICULTY_HARD, TranslatableText("Menu", "Hard"), 0},
 };
 
+constexpr MenuItemResource kStatisticsItems[] = {
+    {ID_RECORD_SHOW_STATISTICS, TranslatableText("Menu", "&Show Statistics...\tCtrl+T"), 0},
+    {ID_RECORD_EXPORT, TranslatableText("Menu", "&Export Record..."), 0},
+    {ID_RECORD_RESET, TranslatableText("Menu", "&Reset Record..."), 0},
+};
+
 constexpr MenuItemResource kHelpItems[] = {
     {ID_APP_ABOUT, TranslatableText("Menu", "&About Quickspy..."), 0},
 };
@@ -44,6 +50,7 @@ constexpr MenuPopupResource kMainPopups[] = {
     {TranslatableText("Menu", "&File"), kFileItems, static_cast<int>(std::size(kFileItems))},
     {TranslatableText("Menu", "Dot Color"), kColorItems, static_cast<int>(std::size(kColorItems))},
     {TranslatableText("Menu", "Game Difficulty"), kDifficultyItems, static_cast<int>(std::size(kDifficultyItems))},
+    {TranslatableText("Menu", "&Statistics"), kStatisticsItems, static_cast<int>(std::size(kStatisticsItems))},
     {TranslatableText("Menu", "&Help"), kHelpItems, static_cast<int>(std::size(kHelpItems))},
 };
 

@@ -13,6 +13,10 @@ inline constexpr UINT ID_COLOR_ORANGE_HARD = 32777;
 inline constexpr UINT ID_COLOR_LIGHT_BLUE_HARD = 32778;
 inline constexpr UINT ID_COLOR_LILAC_HARD = 32779;
 inline constexpr UINT ID_COLOR_GRAY_HARD = 32780;
+// The player's record, kept across runs: its statistics window, its export and its reset.
+inline constexpr UINT ID_RECORD_SHOW_STATISTICS = 32781;
+inline constexpr UINT ID_RECORD_EXPORT = 32782;
+inline constexpr UINT ID_RECORD_RESET = 32783;
 
 inline constexpr UINT IDR_MAINFRAME = 128;
 inline constexpr UINT IDD_ABOUTBOX = 100;

@@ -276,6 +276,22 @@
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>&amp;Show Statistics...	Ctrl+T</source>
+        <translation>&amp;Statistik anzeigen...	Strg+T</translation>
+    </message>
+    <message>
+        <source>&amp;Export Record...</source>
+        <translation>Aufzeichnung &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Record...</source>
+        <translation>Aufzeichnung &amp;zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistik</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -323,6 +339,89 @@
     <message>
         <source>Round %1, score %2</source>
         <translation>Runde %1, Punkte %2</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>The record cannot be used: %1</source>
+        <translation>Die Aufzeichnung ist nicht verwendbar: %1</translation>
+    </message>
+    <message>
+        <source>The record could not be exported to %1: %2</source>
+        <translation>Die Aufzeichnung konnte nicht nach %1 exportiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Remove every game from your record? This cannot be undone.</source>
+        <translation>Alle Spiele aus deiner Aufzeichnung entfernen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>The record could not be reset: %1</source>
+        <translation>Die Aufzeichnung konnte nicht zurückgesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>Reaction time of hits, %1: median %2 ms, best %3 ms, 90th percentile %4 ms</source>
+        <translation>Reaktionszeit der Treffer, %1: Median %2 ms, beste %3 ms, 90. Perzentil %4 ms</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Gespielte Spiele: %1</translation>
+    </message>
+    <message>
+        <source>Perfect games: %1</source>
+        <translation>Perfekte Spiele: %1</translation>
+    </message>
+    <message>
+        <source>Best score, %1: %2, on %3</source>
+        <translation>Bestes Ergebnis, %1: %2, am %3</translation>
+    </message>
+    <message>
+        <source>Hit rate: %1 % (%2 hits in %3 rounds)</source>
+        <translation>Trefferquote: %1 % (%2 Treffer in %3 Runden)</translation>
+    </message>
+    <message>
+        <source>Fastest dot colour: %1</source>
+        <translation>Schnellste Punktfarbe: %1</translation>
+    </message>
+    <message>
+        <source>Score per game, last 200 games</source>
+        <translation>Ergebnis je Spiel, letzte 200 Spiele</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>%1: %2 games</source>
+        <translation>%1: %2 Spiele</translation>
+    </message>
+    <message>
+        <source>Hit reaction times</source>
+        <translation>Reaktionszeiten der Treffer</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Reaction time from (ms)</source>
+        <translation>Reaktionszeit ab (ms)</translation>
+    </message>
+    <message>
+        <source>%1 hits in bins of %2 ms</source>
+        <translation>%1 Treffer in Klassen zu %2 ms</translation>
+    </message>
+    <message>
+        <source>No games have been recorded yet.</source>
+        <translation>Es wurden noch keine Spiele aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
     </message>
 </context>
 <context>

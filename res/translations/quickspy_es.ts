@@ -276,6 +276,22 @@
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
+    <message>
+        <source>&amp;Show Statistics...	Ctrl+T</source>
+        <translation>&amp;Mostrar estadísticas...	Ctrl+T</translation>
+    </message>
+    <message>
+        <source>&amp;Export Record...</source>
+        <translation>E&amp;xportar historial...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Record...</source>
+        <translation>&amp;Restablecer historial...</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Estadísticas</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -323,6 +339,89 @@
     <message>
         <source>Round %1, score %2</source>
         <translation>Ronda %1, puntos %2</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>The record cannot be used: %1</source>
+        <translation>El historial no se puede usar: %1</translation>
+    </message>
+    <message>
+        <source>The record could not be exported to %1: %2</source>
+        <translation>No se pudo exportar el historial a %1: %2</translation>
+    </message>
+    <message>
+        <source>Remove every game from your record? This cannot be undone.</source>
+        <translation>¿Quitar todas las partidas de tu historial? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>The record could not be reset: %1</source>
+        <translation>No se pudo restablecer el historial: %1</translation>
+    </message>
+    <message>
+        <source>Reaction time of hits, %1: median %2 ms, best %3 ms, 90th percentile %4 ms</source>
+        <translation>Tiempo de reacción de los aciertos, %1: mediana %2 ms, mejor %3 ms, percentil 90 %4 ms</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Partidas jugadas: %1</translation>
+    </message>
+    <message>
+        <source>Perfect games: %1</source>
+        <translation>Partidas perfectas: %1</translation>
+    </message>
+    <message>
+        <source>Best score, %1: %2, on %3</source>
+        <translation>Mejor puntuación, %1: %2, el %3</translation>
+    </message>
+    <message>
+        <source>Hit rate: %1 % (%2 hits in %3 rounds)</source>
+        <translation>Tasa de aciertos: %1 % (%2 aciertos en %3 rondas)</translation>
+    </message>
+    <message>
+        <source>Fastest dot colour: %1</source>
+        <translation>Color de punto más rápido: %1</translation>
+    </message>
+    <message>
+        <source>Score per game, last 200 games</source>
+        <translation>Puntuación por partida, últimas 200 partidas</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>%1: %2 games</source>
+        <translation>%1: %2 partidas</translation>
+    </message>
+    <message>
+        <source>Hit reaction times</source>
+        <translation>Tiempos de reacción de los aciertos</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Aciertos</translation>
+    </message>
+    <message>
+        <source>Reaction time from (ms)</source>
+        <translation>Tiempo de reacción desde (ms)</translation>
+    </message>
+    <message>
+        <source>%1 hits in bins of %2 ms</source>
+        <translation>%1 aciertos en intervalos de %2 ms</translation>
+    </message>
+    <message>
+        <source>No games have been recorded yet.</source>
+        <translation>Todavía no se ha registrado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
     </message>
 </context>
 <context>

@@ -276,6 +276,22 @@
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
+    <message>
+        <source>&amp;Show Statistics...	Ctrl+T</source>
+        <translation>&amp;Afficher les statistiques...	Ctrl+T</translation>
+    </message>
+    <message>
+        <source>&amp;Export Record...</source>
+        <translation>&amp;Exporter l&apos;historique...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Record...</source>
+        <translation>&amp;Réinitialiser l&apos;historique...</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistiques</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -323,6 +339,89 @@
     <message>
         <source>Round %1, score %2</source>
         <translation>Manche %1, score %2</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>The record cannot be used: %1</source>
+        <translation>L&apos;historique est inutilisable : %1</translation>
+    </message>
+    <message>
+        <source>The record could not be exported to %1: %2</source>
+        <translation>L&apos;historique n&apos;a pas pu être exporté vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>Remove every game from your record? This cannot be undone.</source>
+        <translation>Supprimer toutes les parties de ton historique ? C&apos;est irréversible.</translation>
+    </message>
+    <message>
+        <source>The record could not be reset: %1</source>
+        <translation>L&apos;historique n&apos;a pas pu être réinitialisé : %1</translation>
+    </message>
+    <message>
+        <source>Reaction time of hits, %1: median %2 ms, best %3 ms, 90th percentile %4 ms</source>
+        <translation>Temps de réaction des touches, %1 : médiane %2 ms, meilleur %3 ms, 90e centile %4 ms</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <translation>Parties jouées : %1</translation>
+    </message>
+    <message>
+        <source>Perfect games: %1</source>
+        <translation>Parties parfaites : %1</translation>
+    </message>
+    <message>
+        <source>Best score, %1: %2, on %3</source>
+        <translation>Meilleur score, %1 : %2, le %3</translation>
+    </message>
+    <message>
+        <source>Hit rate: %1 % (%2 hits in %3 rounds)</source>
+        <translation>Taux de réussite : %1 % (%2 touches en %3 manches)</translation>
+    </message>
+    <message>
+        <source>Fastest dot colour: %1</source>
+        <translation>Couleur de point la plus rapide : %1</translation>
+    </message>
+    <message>
+        <source>Score per game, last 200 games</source>
+        <translation>Score par partie, 200 dernières parties</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>%1: %2 games</source>
+        <translation>%1 : %2 parties</translation>
+    </message>
+    <message>
+        <source>Hit reaction times</source>
+        <translation>Temps de réaction des touches</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Reaction time from (ms)</source>
+        <translation>Temps de réaction à partir de (ms)</translation>
+    </message>
+    <message>
+        <source>%1 hits in bins of %2 ms</source>
+        <translation>%1 touches par tranches de %2 ms</translation>
+    </message>
+    <message>
+        <source>No games have been recorded yet.</source>
+        <translation>Aucune partie n&apos;a encore été enregistrée.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
     </message>
 </context>
 <context>

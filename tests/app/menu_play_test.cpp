@@ -1,13 +1,19 @@
 // The real frame, view and application on the offscreen platform, played through the menus and
 // accelerators: every item's availability in every state as a popup shows it, Ctrl+N, the keys
-// that do nothing, and the About box open while a game goes on.
+// that do nothing, the About box open while a game goes on, and the Statistics menu's commands.
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +22,7 @@
 #include <vector>
 
 #include "app/main_frame.h"
+#include "app/player_record.h"
 #include "app/spotlet_app.h"
 #include "app/spotlet_doc.h"
 #include "app/spotlet_view.h"
@@ -41,10 +48,25 @@ IMPLEMENT_DYNCREATE(PlayedView)
 
 enum class State { Welcome, Playing, GameOver };
 
-// The program as it starts, in a home of its own, with the silent view.
+// A Normal game of Red, perfect: fifteen hits of 400 ms.
+record::Game PerfectGame() {
+  record::Game game;
+  game.startMs = 1'766'000'000'000;
+  game.endMs = game.startMs + 30'000;
+  game.score = 15000;
+  game.perfect = true;
+  for (int number = 1; number <= 15; ++number) game.rounds.push_back({number, record::Outcome::Hit, 400.0, 50, 50, 50, 50, 800, 600});
+  return game;
+}
+
+// The program as it starts, in a home of its own, its record (the run's one, in the test's data
+// folder) holding that many perfect games, with the silent view.
 struct Program {
-  Program() {
+  explicit Program(int recordedGames = 0) {
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    record::Store& store = PlayerRecord();
+    store.Reset();
+    for (int i = 0; i < recordedGames; ++i) store.Add(PerfectGame());
     app.LoadStdProfileSettings(4);
     app.AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CSpotletDoc), RUNTIME_CLASS(CMainFrame),
                                               RUNTIME_CLASS(PlayedView)));
@@ -86,6 +108,29 @@ struct Program {
                    (item->state().checked ? " (checked)" : "");
     }
     return items;
+  }
+  // Carries out `start`; each modal window that opens meanwhile goes in turn to the next of
+  // `answers`, which looks at it and closes it. Answers how many opened.
+  int AnswerModals(const std::function<void()>& start, const std::vector<std::function<void(QWidget&)>>& answers) const {
+    std::size_t opened = 0;
+    QWidget* last = nullptr;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || modal == last || !modal->isVisible() || opened == answers.size()) return;
+      last = modal;
+      answers[opened++](*modal);
+    });
+    watcher.start(10);
+    start();
+    DrainMessages();
+    return static_cast<int>(opened);
+  }
+  // Chooses the Statistics menu's item (0 Show Statistics, 1 Export, 2 Reset) as a click would.
+  void ChooseStatisticsItem(int item) const {
+    QMenu* popup = nullptr;
+    OpenPopup(3, &popup);
+    if (popup != nullptr) popup->actions().at(item)->trigger();
   }
   void ClosePopups() const {
     for (QAction* title : MenuBar()->actions()) title->menu()->close();
@@ -133,6 +178,7 @@ class MenuPlayTest : public QObject {
     QTest::addColumn<QStringList>("file");
     QTest::addColumn<QStringList>("colors");
     QTest::addColumn<QStringList>("difficulty");
+    QTest::addColumn<QStringList>("statistics");
     const QStringList file = {"&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "Recent File", "E&xit"};
     const QStringList noPrinting = {"&Print...\tCtrl+P", "Print Pre&view", "Recent File"};
     const QStringList printing = {"Recent File"};
@@ -140,16 +186,17 @@ class MenuPlayTest : public QObject {
     const QStringList normalColors = {"Red (Normal)", "Blue (Normal)", "Purple (Normal)", "Black (Normal)",
                                       "Orange (Hard)"};
     const QStringList difficulty = {"Normal", "Hard"};
+    const QStringList statistics = {"&Show Statistics...\tCtrl+T", "&Export Record...", "&Reset Record..."};
     for (const bool hard : {false, true}) {
       const QStringList colors = Grayed(kColors, hard ? normalColors : hardColors);
       const QString inForce = hard ? "Hard" : "Normal";
       const char* name = hard ? "Hard" : "Normal";
       QTest::addRow("Welcome, %s", name) << int(State::Welcome) << hard << Grayed(file, noPrinting) << colors
-                                         << Grayed(difficulty, {inForce});
+                                         << Grayed(difficulty, {inForce}) << statistics;
       QTest::addRow("Playing, %s", name) << int(State::Playing) << hard << Grayed(file, noPrinting) << colors
-                                         << Grayed(difficulty, difficulty);
+                                         << Grayed(difficulty, difficulty) << Grayed(statistics, statistics);
       QTest::addRow("GameOver, %s", name) << int(State::GameOver) << hard << Grayed(file, printing) << colors
-                                          << Grayed(difficulty, {inForce});
+                                          << Grayed(difficulty, {inForce}) << statistics;
     }
   }
   void availabilityInEveryState() {
@@ -158,13 +205,15 @@ class MenuPlayTest : public QObject {
     QFETCH(QStringList, file);
     QFETCH(QStringList, colors);
     QFETCH(QStringList, difficulty);
+    QFETCH(QStringList, statistics);
     Program program;
     QVERIFY(program.shown);
     QVERIFY(program.Reach(State(state), hard));
     QCOMPARE(program.OpenPopup(0), file);
     QCOMPARE(program.OpenPopup(1), colors);
     QCOMPARE(program.OpenPopup(2), difficulty);
-    QCOMPARE(program.OpenPopup(3), QStringList{"&About Quickspy..."});
+    QCOMPARE(program.OpenPopup(3), statistics);
+    QCOMPARE(program.OpenPopup(4), QStringList{"&About Quickspy..."});
     program.ClosePopups();
     QCOMPARE(program.Game().m_nState, state);  // looking at the menus changed nothing
   }
@@ -176,7 +225,8 @@ class MenuPlayTest : public QObject {
     QVERIFY(program.shown);
     QCOMPARE(program.ReadPopup(0), (QStringList{"Print... | Ctrl+P", "Print Preview | Alt+V", "Print Setup... | Alt+R",
                                                 "Recent File | ", "Exit | Alt+X"}));
-    QCOMPARE(program.ReadPopup(3), QStringList{"About Quickspy... | Alt+A"});
+    QCOMPARE(program.ReadPopup(3), (QStringList{"Show Statistics... | Ctrl+T", "Export Record... | Alt+E", "Reset Record... | Alt+R"}));
+    QCOMPARE(program.ReadPopup(4), QStringList{"About Quickspy... | Alt+A"});
     for (const bool hard : {false, true}) {
       const QStringList colors = program.ReadPopup(1);
       const QStringList difficulty = program.ReadPopup(2);
@@ -236,7 +286,7 @@ class MenuPlayTest : public QObject {
     QVERIFY(program.shown);
     QVERIFY(program.Reach(State::Playing, false));
     QMenu* help = nullptr;
-    QCOMPARE(program.OpenPopup(3, &help), QStringList{"&About Quickspy..."});
+    QCOMPARE(program.OpenPopup(4, &help), QStringList{"&About Quickspy..."});
     // Looks, without waiting itself, until the box is open and a round has timed out behind it.
     int roundAtOpen = -1;
     int roundsBehind = 0;
@@ -262,6 +312,89 @@ class MenuPlayTest : public QObject {
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(program.Game().m_nState, game::Playing);
     QCOMPARE(program.Game().m_nGamesPlayed, 0);
+  }
+
+  // Ctrl+T on the welcome and game-over screens opens the statistics window, modal over the main
+  // window, with the record's figures; during a game it opens nothing and the game goes on.
+  void statisticsBetweenGamesOnly() {
+    Program program(1);
+    QVERIFY(program.shown);
+    QStringList read;
+    const auto readAndClose = [&](QWidget& window) {
+      read << window.windowTitle();
+      read << (window.parentWidget() == WidgetOf(*program.app.m_pMainWnd) ? "over the main window" : "not owned");
+      for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->accessibleName().startsWith("Games played") || label->accessibleName().startsWith("Best")) {
+          read << label->accessibleName();
+        }
+      }
+      QTest::keyClick(&window, Qt::Key_Escape);
+    };
+    QCOMPARE(program.AnswerModals([&] { program.Key(Qt::Key_T, Qt::ControlModifier); }, {readAndClose}), 1);
+    QCOMPARE(read.mid(0, 3), (QStringList{"Statistics", "over the main window", "Games played: 1"}));
+    QVERIFY2(read.size() == 4 && read[3].startsWith("Best score, Normal: 15000, on "), qPrintable(read.join(" | ")));
+    QCOMPARE(program.Game().m_nState, game::Welcome);
+
+    QVERIFY(program.Reach(State::Playing, false));
+    const int round = program.Game().m_nRound;
+    QCOMPARE(program.AnswerModals([&] { program.Key(Qt::Key_T, Qt::ControlModifier); }, {readAndClose}), 0);
+    QCOMPARE(program.Game().m_nState, game::Playing);
+    QCOMPARE(program.Game().m_nRound, round);
+
+    program.View().Invalidate();  // the game ends
+    QVERIFY(DrainMessages());
+    QCOMPARE(program.Game().m_nState, game::GameOver);
+    QCOMPARE(program.AnswerModals([&] { program.Key(Qt::Key_T, Qt::ControlModifier); }, {readAndClose}), 1);
+  }
+
+  // Reset Record asks first: No keeps every game, Yes removes them all and keeps the file.
+  void resetAfterConfirmation() {
+    Program program(2);
+    QVERIFY(program.shown);
+    QStringList asked;
+    const auto answer = [&](QMessageBox::StandardButton button) {
+      return [&asked, button](QWidget& box) {
+        auto* question = qobject_cast<QMessageBox*>(&box);
+        QVERIFY(question != nullptr);
+        asked << question->text();
+        QCOMPARE(question->defaultButton(), question->button(QMessageBox::No));
+        question->button(button)->click();
+      };
+    };
+    QStringList games;
+    const auto readGames = [&games](QWidget& window) {
+      for (const QLabel* label : window.findChildren<QLabel*>()) games << label->accessibleName();
+      QTest::keyClick(&window, Qt::Key_Escape);
+    };
+    QCOMPARE(program.AnswerModals([&] { program.ChooseStatisticsItem(2); }, {answer(QMessageBox::No)}), 1);
+    QCOMPARE(program.AnswerModals([&] { program.ChooseStatisticsItem(0); }, {readGames}), 1);
+    QVERIFY(games.contains("Games played: 2"));
+    QCOMPARE(program.AnswerModals([&] { program.ChooseStatisticsItem(2); }, {answer(QMessageBox::Yes)}), 1);
+    QCOMPARE(asked, QStringList(2, "Remove every game from your record? This cannot be undone."));
+    games.clear();
+    QCOMPARE(program.AnswerModals([&] { program.ChooseStatisticsItem(0); }, {readGames}), 1);
+    QCOMPARE(games, QStringList{"No games have been recorded yet."});
+    QVERIFY(QFile::exists(QString::fromStdString(PlayerRecord().Path())));
+  }
+
+  // Export Record writes the file chosen in the save dialog: a header row and a row per round.
+  void exportThroughTheSaveDialog() {
+    Program program(2);
+    QVERIFY(program.shown);
+    const QString chosen = program.home.filePath("exported.csv");
+    const auto choose = [&chosen](QWidget& window) {
+      auto* dialog = qobject_cast<QFileDialog*>(&window);
+      QVERIFY(dialog != nullptr);
+      QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);  // typed as a player would
+      static_cast<QDialog*>(dialog)->accept();
+    };
+    QCOMPARE(program.AnswerModals([&] { program.ChooseStatisticsItem(1); }, {choose}), 1);
+    QFile exported(chosen);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = exported.readAll().split('\n');
+    QCOMPARE(lines.size(), 1 + 30 + 1);  // the header, 30 rounds, and the empty rest after the last CRLF
+    QVERIFY(lines.back().isEmpty());
   }
 };
 

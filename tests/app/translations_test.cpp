@@ -235,12 +235,12 @@ class TranslationsTest : public QObject {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QString>("aboutTitle");
-    QTest::newRow("C") << "C" << QStringList{"&File", "Dot Color", "Game Difficulty", "&Help"} << "About Quickspy";
-    QTest::newRow("German") << "de_DE.UTF-8" << QStringList{"&Datei", "Punktfarbe", "Schwierigkeitsgrad", "&Hilfe"}
+    QTest::newRow("C") << "C" << QStringList{"&File", "Dot Color", "Game Difficulty", "&Statistics", "&Help"} << "About Quickspy";
+    QTest::newRow("German") << "de_DE.UTF-8" << QStringList{"&Datei", "Punktfarbe", "Schwierigkeitsgrad", "&Statistik", "&Hilfe"}
                             << "Über Quickspy";
-    QTest::newRow("French") << "fr_FR.UTF-8" << QStringList{"&Fichier", "Couleur du point", "Difficulté", "&Aide"}
+    QTest::newRow("French") << "fr_FR.UTF-8" << QStringList{"&Fichier", "Couleur du point", "Difficulté", "&Statistiques", "&Aide"}
                             << "À propos de Quickspy";
-    QTest::newRow("Spanish") << "es_ES.UTF-8" << QStringList{"&Archivo", "Color del punto", "Dificultad", "Ay&uda"}
+    QTest::newRow("Spanish") << "es_ES.UTF-8" << QStringList{"&Archivo", "Color del punto", "Dificultad", "&Estadísticas", "Ay&uda"}
                              << "Acerca de Quickspy";
   }
   void menuBarAndAboutBox() {

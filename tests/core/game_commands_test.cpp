@@ -30,7 +30,7 @@ TEST_P(GameCommandsTest, EnablesExactlyTheCommandsOfTheStateAndChoice) {
   session.m_nDifficulty = a.difficulty;
   session.m_nDotColor = a.color;
   for (UINT id : {32771u, 32772u, 32773u, 32774u, 32775u, 32776u, 32777u, 32778u, 32779u, 32780u, 57607u, 57609u,
-                  57608u, 57600u}) {
+                  57608u, 57600u, 32781u, 32782u, 32783u}) {
     const GameCommand* command = FindGameCommand(id);
     EXPECT_EQ(command != nullptr && command->IsAvailable(session), a.enabled.contains(id)) << "command " << id;
   }
@@ -38,12 +38,14 @@ TEST_P(GameCommandsTest, EnablesExactlyTheCommandsOfTheStateAndChoice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, GameCommandsTest,
-    ::testing::Values(Availability{game::Welcome, game::Normal, 0, {32772, 32773, 32774, 32776}},
-                      Availability{game::Welcome, game::Hard, 2, {32777, 32778, 32780, 32775}},
+    ::testing::Values(Availability{game::Welcome, game::Normal, 0, {32772, 32773, 32774, 32776, 32781, 32782, 32783}},
+                      Availability{game::Welcome, game::Hard, 2, {32777, 32778, 32780, 32775, 32781, 32782, 32783}},
                       Availability{game::Playing, game::Normal, 1, {32771, 32773, 32774}},
                       Availability{game::Playing, game::Hard, 3, {32777, 32778, 32779}},
-                      Availability{game::GameOver, game::Normal, 3, {32771, 32772, 32773, 32776, 57607, 57609}},
-                      Availability{game::GameOver, game::Hard, 0, {32778, 32779, 32780, 32775, 57607, 57609}}));
+                      Availability{game::GameOver, game::Normal, 3,
+                                   {32771, 32772, 32773, 32776, 57607, 57609, 32781, 32782, 32783}},
+                      Availability{game::GameOver, game::Hard, 0,
+                                   {32778, 32779, 32780, 32775, 57607, 57609, 32781, 32782, 32783}}));
 
 // Each colour or difficulty command sets its choice and nothing else, and plans no step.
 TEST(GameCommandsActionTest, EachCommandSetsItsChoice) {

@@ -69,13 +69,13 @@ expect_game() {
 }
 
 case_german() {
-  expect_game de_DE.UTF-8 "" "Datei|Punktfarbe|Schwierigkeitsgrad|Hilfe" \
+  expect_game de_DE.UTF-8 "" "Datei|Punktfarbe|Schwierigkeitsgrad|Statistik|Hilfe" \
     "Drucken...|Druckvorschau|Druckereinrichtung...|Zuletzt geöffnete Datei|Beenden|Rot (Normal)" "Strg+P" \
     "Willkommen bei Quickspy." translation "Quickspy, finde den Punkt -- "
 }
 
 case_c() {
-  expect_game C de "File|Dot Color|Game Difficulty|Help" \
+  expect_game C de "File|Dot Color|Game Difficulty|Statistics|Help" \
     "Print...|Print Preview|Print Setup...|Recent File|Exit|Red (Normal)" "Ctrl+P" \
     "Welcome to Quickspy." source "Quickspy, find the dot -- "
 }

@@ -212,7 +212,7 @@ play_fifteen_misses() {
 read_menu_titles() {
   read -r -a title_x < <("$E2E_PROBE" titles "$win_x" "$win_y" "$win_w" $((client_y - win_y)))
   title_y=$(((win_y + client_y) / 2))
-  ((${#title_x[@]} == 4)) || fail "the menu bar shows ${#title_x[@]} titles, not four: ${title_x[*]}"
+  ((${#title_x[@]} == 5)) || fail "the menu bar shows ${#title_x[@]} titles, not five: ${title_x[*]}"
 }
 
 # A popup menu of the game is open: sets popup (its window) and popup_rect ("X Y W H").
@@ -230,7 +230,8 @@ popup_shown() {
 }
 popup_gone() { ! popup_shown; }
 
-# Opens the menu of title $1 (0 File, 1 Dot Color, 2 Game Difficulty, 3 Help) with a click on it.
+# Opens the menu of title $1 (0 File, 1 Dot Color, 2 Game Difficulty, 3 Statistics, 4 Help) with a click
+# on it.
 open_menu() {
   [[ -n ${title_x:-} ]] || read_menu_titles
   # Not waiting for the pointer to arrive: it may be on that title already, from the last time.

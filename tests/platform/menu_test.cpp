@@ -141,7 +141,7 @@ class MenuTest : public QObject {
     QVERIFY(program.shown);
     QStringList titles;
     for (const QAction* title : program.MenuBar()->actions()) titles << title->text();
-    QCOMPARE(titles, QStringList({"&File", "Dot Color", "Game Difficulty", "&Help"}));
+    QCOMPARE(titles, QStringList({"&File", "Dot Color", "Game Difficulty", "&Statistics", "&Help"}));
     const QStringList expected[] = {
         {"-", "57607 &Print...\tCtrl+P", "57609 Print Pre&view (grayed)", "57606 P&rint Setup... (grayed)", "-", "57616 Recent File (grayed)", "-",
          "57665 E&xit"},
@@ -149,9 +149,10 @@ class MenuTest : public QObject {
          "32774 Black (Normal) (grayed)", "-", "32777 Orange (Hard) (grayed)", "32778 Light Blue (Hard) (grayed)",
          "32779 Lilac (Hard) (grayed)", "32780 Gray (Hard) (grayed)"},
         {"32775 Normal (grayed)", "32776 Hard (grayed)"},
+        {"32781 &Show Statistics...\tCtrl+T (grayed)", "32782 &Export Record... (grayed)", "32783 &Reset Record... (grayed)"},
         {"57664 &About Quickspy... (grayed)"},
     };
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
       QMenu* popup = program.Open(i);
       QVERIFY(popup != nullptr);
       QCOMPARE(ItemsOf(*popup), expected[i]);

@@ -33,7 +33,7 @@ bool ToldIfUnusable(const Store& store) {
 
 void ShowStatistics(const Store& store, HWND owner) {
   if (ToldIfUnusable(store)) return;
-  ShowStatisticsWindow(store.Games(), owner);
+  ShowStatisticsWindow(ComputeStatistics(store.StatisticsFacts()), owner);
 }
 
 void ExportRecord(const Store& store) {

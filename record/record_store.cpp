@@ -219,6 +219,51 @@ bool Store::Reset() {
   return false;
 }
 
+RecordFacts Store::StatisticsFacts() const {
+  RecordFacts facts;
+  if (!Usable()) return facts;
+  QSqlDatabase& db = m_database->db;
+  QSqlQuery games(db);
+  games.setForwardOnly(true);
+  if (!games.exec(QStringLiteral("SELECT id, start_ms, end_ms, hard, colour, score, perfect, ending FROM games"
+                                 " ORDER BY start_ms, id"))) {
+    return facts;
+  }
+  std::unordered_map<std::int64_t, std::size_t> byId;
+  while (games.next()) {
+    Game game;
+    game.id = games.value(0).toLongLong();
+    game.startMs = games.value(1).toLongLong();
+    game.endMs = games.value(2).toLongLong();
+    game.hard = games.value(3).toInt() != 0;
+    game.colour = games.value(4).toInt();
+    game.score = static_cast<long>(games.value(5).toLongLong());
+    game.perfect = games.value(6).toInt() != 0;
+    game.ending = EndingFromName(games.value(7).toString().toStdString());
+    byId.emplace(game.id, facts.games.size());
+    facts.games.push_back(std::move(game));
+  }
+  QSqlQuery counts(db);
+  const QString hit = QString::fromUtf8(OutcomeName(Outcome::Hit));
+  counts.prepare(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(outcome = ?), 0) FROM rounds"));
+  counts.addBindValue(hit);
+  if (counts.exec() && counts.next()) {
+    facts.rounds = counts.value(0).toInt();
+    facts.hitRounds = counts.value(1).toInt();
+  }
+  QSqlQuery hits(db);
+  hits.setForwardOnly(true);
+  hits.prepare(QStringLiteral("SELECT game, reaction_tenth_ms FROM rounds WHERE outcome = ? AND reaction_tenth_ms IS NOT NULL"));
+  hits.addBindValue(hit);
+  if (!hits.exec()) return facts;
+  facts.hits.reserve(static_cast<std::size_t>(facts.hitRounds));
+  while (hits.next()) {
+    const auto found = byId.find(hits.value(0).toLongLong());
+    if (found != byId.end()) facts.hits.push_back({found->second, static_cast<double>(hits.value(1).toLongLong()) / 10.0});
+  }
+  return facts;
+}
+
 bool Store::ExportCsv(std::ostream& out) const {
   if (!Usable()) return false;
   WriteCsv(Games(), out);

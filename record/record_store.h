@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "record/games.h"
+#include "record/statistics.h"
 
 namespace record {
 
@@ -33,6 +34,9 @@ class Store {
   bool Add(const Game& game);
   // Every game with its rounds, oldest first.
   std::vector<Game> Games() const;
+  // What the statistics window's figures are worked out from, read lean: the games without their
+  // rounds, each hit's reaction time, and the counts of rounds and hits.
+  RecordFacts StatisticsFacts() const;
   // Removes every game; the file stays.
   bool Reset();
   // The record as CSV (RFC 4180): a header row, then one row per round, oldest first.

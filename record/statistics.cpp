@@ -1,4 +1,5 @@
-// The statistics window's figures, worked out in one pass over the record and a sort per group.
+// The statistics window's figures, worked out in one pass over the record and a linear-time
+// selection per figure.
 #include "record/statistics.h"
 
 #include <algorithm>
@@ -10,15 +11,22 @@ namespace record {
 
 namespace {
 
-ReactionFigures FiguresOf(std::vector<double>& times) {
-  std::ranges::sort(times);
-  return {static_cast<int>(times.size()), Median(times), times.front(), Percentile(times, 90)};
+// The k-th smallest value (from 0), found in linear time; the values are reordered.
+double Smallest(std::vector<double>& values, std::size_t k) {
+  std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(k));
+  return values[k];
 }
 
-ReactionHistogram HistogramOf(const std::vector<double>& times) {
+ReactionFigures FiguresOf(std::vector<double>& times) {
+  const double best = std::ranges::min(times);
+  const double p90 = Percentile(times, 90);
+  return {static_cast<int>(times.size()), Median(times), best, p90};
+}
+
+ReactionHistogram HistogramOf(const std::vector<RecordFacts::Hit>& hits) {
   ReactionHistogram histogram{kHistogramBinMs, {}};
-  for (const double ms : times) {
-    const auto bin = static_cast<std::size_t>(std::max(0.0, std::floor(ms / kHistogramBinMs)));
+  for (const RecordFacts::Hit& hit : hits) {
+    const auto bin = static_cast<std::size_t>(std::max(0.0, std::floor(hit.reactionMs / kHistogramBinMs)));
     if (histogram.counts.size() <= bin) histogram.counts.resize(bin + 1, 0);
     ++histogram.counts[bin];
   }
@@ -32,28 +40,45 @@ std::optional<double> Statistics::HitRate() const {
   return static_cast<double>(hits) / rounds;
 }
 
-double Median(const std::vector<double>& sorted) {
-  const std::size_t n = sorted.size();
-  return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+double Median(std::vector<double>& values) {
+  const std::size_t n = values.size();
+  const double upper = Smallest(values, n / 2);
+  if (n % 2 == 1) return upper;
+  // After the partition, the lower middle value is the largest of those before the upper one.
+  const double lower = *std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n / 2));
+  return (lower + upper) / 2;
 }
 
-double Percentile(const std::vector<double>& sorted, int percent) {
-  const std::size_t n = sorted.size();
-  const std::size_t rank = (static_cast<std::size_t>(percent) * n + 99) / 100;
-  return sorted[rank == 0 ? 0 : rank - 1];
+double Percentile(std::vector<double>& values, int percent) {
+  const std::size_t rank = (static_cast<std::size_t>(percent) * values.size() + 99) / 100;
+  return Smallest(values, rank == 0 ? 0 : rank - 1);
 }
 
-Statistics ComputeStatistics(const std::vector<Game>& games) {
+RecordFacts FactsOf(const std::vector<Game>& games) {
+  RecordFacts facts;
+  for (const Game& game : games) {
+    for (const Round& round : game.rounds) {
+      ++facts.rounds;
+      if (round.outcome != Outcome::Hit) continue;
+      ++facts.hitRounds;
+      if (round.reactionMs) facts.hits.push_back({facts.games.size(), *round.reactionMs});
+    }
+    facts.games.push_back(game);
+    facts.games.back().rounds.clear();
+  }
+  return facts;
+}
+
+Statistics ComputeStatistics(const RecordFacts& facts) {
+  const std::vector<Game>& games = facts.games;
   Statistics figures;
+  figures.rounds = facts.rounds;
+  figures.hits = facts.hitRounds;
   std::vector<std::size_t> order(games.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::ranges::stable_sort(order, [&games](std::size_t a, std::size_t b) {
     return std::pair(games[a].endMs, games[a].id) < std::pair(games[b].endMs, games[b].id);
   });
-
-  std::vector<double> byDifficulty[2];
-  std::map<DotColour, std::vector<double>> byColour;
-  std::vector<double> allHits;
   const std::size_t firstRecent = order.size() > kRecentGames ? order.size() - kRecentGames : 0;
   for (std::size_t place = 0; place < order.size(); ++place) {
     const Game& game = games[order[place]];
@@ -63,23 +88,19 @@ Statistics ComputeStatistics(const std::vector<Game>& games) {
     std::optional<PersonalBest>& best = figures.best[difficulty];
     if (!best || game.score > best->score) best = PersonalBest{game.score, game.endMs};
     if (place >= firstRecent) figures.recentScores[difficulty].push_back({static_cast<int>(place) + 1, game.score});
-    for (const Round& round : game.rounds) {
-      ++figures.rounds;
-      if (round.outcome != Outcome::Hit) continue;
-      ++figures.hits;
-      if (!round.reactionMs) continue;
-      byDifficulty[difficulty].push_back(*round.reactionMs);
-      byColour[{game.hard, game.colour}].push_back(*round.reactionMs);
-      allHits.push_back(*round.reactionMs);
-    }
   }
 
+  std::vector<double> byDifficulty[2];
+  std::map<DotColour, std::vector<double>> byColour;
+  for (const RecordFacts::Hit& hit : facts.hits) {
+    const Game& game = games[hit.game];
+    byDifficulty[game.hard ? 1 : 0].push_back(hit.reactionMs);
+    byColour[{game.hard, game.colour}].push_back(hit.reactionMs);
+  }
   for (int difficulty = 0; difficulty < 2; ++difficulty) {
     if (!byDifficulty[difficulty].empty()) figures.reactionByDifficulty[difficulty] = FiguresOf(byDifficulty[difficulty]);
   }
-  for (auto& [colour, times] : byColour) {
-    figures.reactionByColour.emplace_back(colour, FiguresOf(times));
-  }
+  for (auto& [colour, times] : byColour) figures.reactionByColour.emplace_back(colour, FiguresOf(times));
   if (!figures.reactionByColour.empty()) {
     const double lowest = std::ranges::min(figures.reactionByColour, {}, [](const auto& entry) {
                             return entry.second.medianMs;
@@ -88,7 +109,7 @@ Statistics ComputeStatistics(const std::vector<Game>& games) {
       if (colourFigures.medianMs == lowest) figures.fastestColours.push_back(colour);
     }
   }
-  figures.histogram = HistogramOf(allHits);
+  figures.histogram = HistogramOf(facts.hits);
   return figures;
 }
 

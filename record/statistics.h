@@ -3,6 +3,7 @@
 // of the latest games and the spread of reaction times.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -64,16 +65,32 @@ struct Statistics {
   std::optional<double> HitRate() const;
 };
 
+// What the figures are worked out from, as the store reads it lean: the games without their
+// rounds, the reaction time of every hit that has one with its game's place, and the counts.
+struct RecordFacts {
+  struct Hit {
+    std::size_t game;  // its place in games
+    double reactionMs;
+  };
+  std::vector<Game> games;  // their rounds left empty
+  std::vector<Hit> hits;
+  int rounds = 0;
+  int hitRounds = 0;  // hits, those without a reaction time too
+};
+
+// The facts of games held whole in memory.
+RecordFacts FactsOf(const std::vector<Game>& games);
+
 // The figures of the games, in whatever order they come: their order in the record is that of
 // their ends (then of their ids).
-Statistics ComputeStatistics(const std::vector<Game>& games);
+Statistics ComputeStatistics(const RecordFacts& facts);
 
-// The middle value of sorted values, the mean of the two middle ones for an even count; the
-// values must not be empty.
-double Median(const std::vector<double>& sorted);
-// The nearest-rank percentile of sorted values: the smallest value that at least percent of the
-// values are at or below, sorted[ceil(percent * n / 100) - 1], the first value for percent 0;
-// the values must not be empty.
-double Percentile(const std::vector<double>& sorted, int percent);
+// The middle value, the mean of the two middle ones for an even count; the values must not be
+// empty, and come back reordered.
+double Median(std::vector<double>& values);
+// The nearest-rank percentile: the smallest value that at least percent of the values are at or
+// below, the value of rank ceil(percent * n / 100) in ascending order, the least for percent 0;
+// the values must not be empty, and come back reordered.
+double Percentile(std::vector<double>& values, int percent);
 
 }  // namespace record

@@ -22,7 +22,6 @@
 #include <algorithm>
 
 #include "platform/translate.h"
-#include "record/statistics.h"
 
 namespace record {
 
@@ -197,13 +196,13 @@ void FillWindow(QDialog& window, const Statistics& figures) {
 
 }  // namespace
 
-void ShowStatisticsWindow(const std::vector<Game>& games, HWND owner) {
+void ShowStatisticsWindow(const Statistics& figures, HWND owner) {
   QWidget* ownerWindow = owner != nullptr ? reinterpret_cast<QWidget*>(owner)->window() : nullptr;
   // On the heap: a handler run inside the window's loop may destroy the owner, and the window with it.
   const QPointer<QDialog> window = new QDialog(ownerWindow);
   window->setWindowTitle(Utf8(AfxTranslate("Statistics", "Statistics")));
   window->setModal(true);
-  FillWindow(*window, ComputeStatistics(games));
+  FillWindow(*window, figures);
   window->exec();
   delete window.data();
 }

@@ -55,7 +55,7 @@ void RunStatisticsWindow(const CWnd& owner, const std::vector<record::Game>& gam
     looked = true;
     QTest::keyClick(window, Qt::Key_Escape);
   });
-  record::ShowStatisticsWindow(games, owner.GetSafeHwnd());
+  record::ShowStatisticsWindow(record::ComputeStatistics(record::FactsOf(games)), owner.GetSafeHwnd());
   QVERIFY2(looked, "the window was looked at and closed");
 }
 

@@ -20,37 +20,39 @@ record::Game GameOf(std::int64_t endMs, bool hard, int colour, long score, std::
   return {endMs, endMs - 60000, endMs, hard, colour, score, perfect, record::Ending::AllRounds, rounds};
 }
 
+// The values in any order.
 TEST(StatisticsMedianTest, MiddleValueOrMeanOfTheTwoMiddleOnes) {
   struct Case {
-    std::vector<double> sorted;
+    std::vector<double> values;
     double median;
   };
-  for (const Case& c : {Case{{7}, 7}, Case{{1, 2, 9}, 2}, Case{{1, 2, 4, 9}, 3}, Case{{300, 400}, 350}}) {
-    EXPECT_DOUBLE_EQ(record::Median(c.sorted), c.median) << c.sorted.size() << " values";
+  for (Case c : {Case{{7}, 7}, Case{{9, 1, 2}, 2}, Case{{9, 4, 1, 2}, 3}, Case{{400, 300}, 350}, Case{{5, 5, 1, 5}, 5}}) {
+    const std::size_t n = c.values.size();
+    EXPECT_DOUBLE_EQ(record::Median(c.values), c.median) << n << " values";
   }
 }
 
 // Nearest rank: the value at rank ceil(p * n / 100), so that at least p % are at or below it.
+// Of 10, 20 ... 100 (given in reverse): the 90th is the 9th value, 91 % already needs the 10th.
 TEST(StatisticsPercentileTest, NearestRank) {
   std::vector<double> ten;
-  for (int i = 1; i <= 10; ++i) ten.push_back(i * 10.0);
+  for (int i = 10; i >= 1; --i) ten.push_back(i * 10.0);
   std::vector<double> eleven = ten;
   eleven.push_back(110);
   struct Case {
-    const std::vector<double>* sorted;
+    std::vector<double> values;
     int percent;
     double value;
   };
-  const std::vector<double> one = {42};
-  for (const Case& c : {Case{&ten, 90, 90}, Case{&ten, 91, 100}, Case{&eleven, 90, 100}, Case{&ten, 50, 50},
-                        Case{&ten, 100, 100}, Case{&ten, 0, 10}, Case{&one, 90, 42}}) {
-    EXPECT_DOUBLE_EQ(record::Percentile(*c.sorted, c.percent), c.value)
-        << c.percent << "th of " << c.sorted->size() << " values";
+  for (Case c : {Case{ten, 90, 90}, Case{ten, 91, 100}, Case{eleven, 90, 100}, Case{ten, 50, 50}, Case{ten, 100, 100},
+                 Case{ten, 0, 10}, Case{{42}, 90, 42}}) {
+    const std::size_t n = c.values.size();
+    EXPECT_DOUBLE_EQ(record::Percentile(c.values, c.percent), c.value) << c.percent << "th of " << n << " values";
   }
 }
 
 TEST(StatisticsTest, EmptyRecordHasNoFigures) {
-  const record::Statistics figures = record::ComputeStatistics({});
+  const record::Statistics figures = record::ComputeStatistics(record::FactsOf({}));
   EXPECT_EQ(figures.gamesPlayed, 0);
   EXPECT_EQ(figures.perfectGames, 0);
   EXPECT_FALSE(figures.HitRate());
@@ -71,7 +73,7 @@ TEST(StatisticsTest, CountsBestsHitRateAndReactionsByDifficulty) {
       GameOf(2000, true, 0, 3600, {Hit(250), Hit(350), Hit(150), Hit(1000)}),
       GameOf(4000, false, 2, 10, {Miss(50)}),
   };
-  const record::Statistics figures = record::ComputeStatistics(games);
+  const record::Statistics figures = record::ComputeStatistics(record::FactsOf(games));
   EXPECT_EQ(figures.gamesPlayed, 4);
   EXPECT_EQ(figures.perfectGames, 1);
   ASSERT_TRUE(figures.best[0] && figures.best[1]);
@@ -114,10 +116,10 @@ TEST(StatisticsTest, ReactionByColourAndTheFastest) {
       {"misses only: no colour", {GameOf(1, false, 0, 0, {Miss(100), TimeOut()})}, {}},
   };
   for (const Case& c : cases) {
-    const record::Statistics figures = record::ComputeStatistics(c.games);
+    const record::Statistics figures = record::ComputeStatistics(record::FactsOf(c.games));
     EXPECT_EQ(figures.fastestColours, c.fastest) << c.name;
   }
-  const record::Statistics figures = record::ComputeStatistics(cases[0].games);
+  const record::Statistics figures = record::ComputeStatistics(record::FactsOf(cases[0].games));
   ASSERT_EQ(figures.reactionByColour.size(), 3u);
   EXPECT_EQ(figures.reactionByColour[0].first, (record::DotColour{false, 0}));
   EXPECT_EQ(figures.reactionByColour[1].first, (record::DotColour{false, 1}));
@@ -131,7 +133,7 @@ TEST(StatisticsTest, ReactionByColourAndTheFastest) {
 TEST(StatisticsTest, ScoresOfTheLatestGamesByDifficulty) {
   std::vector<record::Game> games;
   for (int i = 1; i <= 205; ++i) games.push_back(GameOf(i, i % 5 == 0, 0, i * 10, {}));
-  const record::Statistics figures = record::ComputeStatistics(games);
+  const record::Statistics figures = record::ComputeStatistics(record::FactsOf(games));
   ASSERT_EQ(figures.recentScores[0].size() + figures.recentScores[1].size(), 200u);
   EXPECT_EQ(figures.recentScores[0].front().game, 6);
   EXPECT_EQ(figures.recentScores[0].front().score, 60);
@@ -144,7 +146,7 @@ TEST(StatisticsTest, ScoresOfTheLatestGamesByDifficulty) {
 // Hits by 50 ms bins from 0, up to the bin of the slowest; a bin's upper edge belongs to the next.
 TEST(StatisticsTest, DistributionOfHitReactionTimes) {
   const record::Statistics figures =
-      record::ComputeStatistics({GameOf(1, false, 0, 0, {Hit(0.1), Hit(49.9), Hit(50), Hit(210.4), Miss(120)})});
+      record::ComputeStatistics(record::FactsOf({GameOf(1, false, 0, 0, {Hit(0.1), Hit(49.9), Hit(50), Hit(210.4), Miss(120)})}));
   EXPECT_DOUBLE_EQ(figures.histogram.binMs, 50);
   EXPECT_EQ(figures.histogram.counts, (std::vector<int>{2, 1, 0, 0, 1}));
 }

@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
 
 #include <QSqlDatabase>
@@ -29,6 +31,9 @@ namespace record {
 struct Store::Database {
   QString connection;
   QSqlDatabase db;
+  // The games as last read, with this store's writes since, and the file's data version then.
+  std::optional<std::vector<Game>> games;
+  qint64 dataVersion = -1;
   ~Database() {
     db.close();
     db = QSqlDatabase();
@@ -65,6 +70,61 @@ std::optional<std::string> NotARegularFile(const std::string& path) {
   close(fd);
   if (!same) return std::string("is not a regular file");
   return std::nullopt;
+}
+
+// Every game with its rounds, oldest first; as many as could be read.
+std::vector<Game> ReadGames(QSqlDatabase& db) {
+  std::vector<Game> games;
+  QSqlQuery query(db);
+  query.setForwardOnly(true);
+  if (!query.exec(QStringLiteral("SELECT id, start_ms, end_ms, hard, colour, score, perfect, ending FROM games"
+                                 " ORDER BY start_ms, id"))) {
+    return games;
+  }
+  const QString allRounds = QString::fromLatin1(EndingName(Ending::AllRounds));
+  while (query.next()) {
+    Game game;
+    game.id = query.value(0).toLongLong();
+    game.startMs = query.value(1).toLongLong();
+    game.endMs = query.value(2).toLongLong();
+    game.hard = query.value(3).toInt() != 0;
+    game.colour = query.value(4).toInt();
+    game.score = static_cast<long>(query.value(5).toLongLong());
+    game.perfect = query.value(6).toInt() != 0;
+    game.ending = query.value(7).toString() == allRounds ? Ending::AllRounds : Ending::Repaint;
+    games.push_back(std::move(game));
+  }
+  std::unordered_map<std::int64_t, std::size_t> byId;
+  byId.reserve(games.size());
+  for (std::size_t i = 0; i < games.size(); ++i) byId[games[i].id] = i;
+  QSqlQuery rounds(db);
+  rounds.setForwardOnly(true);
+  if (!rounds.exec(QStringLiteral("SELECT game, number, outcome, reaction_tenth_ms, click_x, click_y, dot_x, dot_y,"
+                                  " field_width, field_height FROM rounds ORDER BY game, number"))) {
+    return games;
+  }
+  // Compared as Qt's strings: the outcome's words without a copy per round.
+  const QString hit = QString::fromLatin1(OutcomeName(Outcome::Hit));
+  const QString miss = QString::fromLatin1(OutcomeName(Outcome::Miss));
+  while (rounds.next()) {
+    const auto found = byId.find(rounds.value(0).toLongLong());
+    if (found == byId.end()) continue;
+    Round round;
+    round.number = rounds.value(1).toInt();
+    const QString outcome = rounds.value(2).toString();
+    round.outcome = outcome == hit ? Outcome::Hit : outcome == miss ? Outcome::Miss : Outcome::TimeOut;
+    if (const QVariant tenths = rounds.value(3); !tenths.isNull()) {
+      round.reactionMs = static_cast<double>(tenths.toLongLong()) / 10.0;
+    }
+    round.clickX = rounds.value(4).toInt();
+    round.clickY = rounds.value(5).toInt();
+    round.dotX = rounds.value(6).toInt();
+    round.dotY = rounds.value(7).toInt();
+    round.fieldWidth = rounds.value(8).toInt();
+    round.fieldHeight = rounds.value(9).toInt();
+    games[found->second].rounds.push_back(round);
+  }
+  return games;
 }
 
 }  // namespace
@@ -147,7 +207,19 @@ bool Store::Add(const Game& game) {
     written = insertRound.exec();
     if (!written) failure = insertRound.lastError();
   }
-  if (written && db.commit()) return true;
+  if (written && db.commit()) {
+    if (m_database->games) {
+      Game stored = game;
+      stored.id = gameId.toLongLong();
+      std::vector<Game>& games = *m_database->games;
+      // After every game that started before it, or at the same time and was stored before.
+      const auto place = std::upper_bound(games.begin(), games.end(), stored, [](const Game& a, const Game& b) {
+        return a.startMs != b.startMs ? a.startMs < b.startMs : a.id < b.id;
+      });
+      games.insert(place, std::move(stored));
+    }
+    return true;
+  }
   if (written) failure = db.lastError();
   db.rollback();
   Fail(ErrorReason(failure));
@@ -155,52 +227,18 @@ bool Store::Add(const Game& game) {
 }
 
 std::vector<Game> Store::Games() const {
-  std::vector<Game> games;
-  if (!Usable()) return games;
-  QSqlDatabase& db = m_database->db;
-  QSqlQuery query(db);
-  query.setForwardOnly(true);
-  if (!query.exec(QStringLiteral("SELECT id, start_ms, end_ms, hard, colour, score, perfect, ending FROM games"
-                                 " ORDER BY start_ms, id"))) {
-    return games;
+  if (!Usable()) return {};
+  // PRAGMA data_version changes only when another connection (another Quickspy) changed the file:
+  // until then the games read last, with this store's own writes since, are the record.
+  QSqlQuery version(m_database->db);
+  const qint64 dataVersion =
+      version.exec(QStringLiteral("PRAGMA data_version")) && version.next() ? version.value(0).toLongLong() : -1;
+  version.finish();
+  if (!m_database->games || dataVersion < 0 || dataVersion != m_database->dataVersion) {
+    m_database->games = ReadGames(m_database->db);
+    m_database->dataVersion = dataVersion;
   }
-  std::vector<std::pair<std::int64_t, std::size_t>> index;
-  while (query.next()) {
-    Game game;
-    game.id = query.value(0).toLongLong();
-    game.startMs = query.value(1).toLongLong();
-    game.endMs = query.value(2).toLongLong();
-    game.hard = query.value(3).toInt() != 0;
-    game.colour = query.value(4).toInt();
-    game.score = static_cast<long>(query.value(5).toLongLong());
-    game.perfect = query.value(6).toInt() != 0;
-    game.ending = EndingFromName(query.value(7).toString().toStdString());
-    games.push_back(std::move(game));
-  }
-  std::unordered_map<std::int64_t, std::size_t> byId;
-  for (std::size_t i = 0; i < games.size(); ++i) byId[games[i].id] = i;
-  QSqlQuery rounds(db);
-  rounds.setForwardOnly(true);
-  if (!rounds.exec(QStringLiteral("SELECT game, number, outcome, reaction_tenth_ms, click_x, click_y, dot_x, dot_y,"
-                                  " field_width, field_height FROM rounds ORDER BY game, number"))) {
-    return games;
-  }
-  while (rounds.next()) {
-    const auto found = byId.find(rounds.value(0).toLongLong());
-    if (found == byId.end()) continue;
-    Round round;
-    round.number = rounds.value(1).toInt();
-    round.outcome = OutcomeFromName(rounds.value(2).toString().toStdString());
-    if (!rounds.value(3).isNull()) round.reactionMs = static_cast<double>(rounds.value(3).toLongLong()) / 10.0;
-    round.clickX = rounds.value(4).toInt();
-    round.clickY = rounds.value(5).toInt();
-    round.dotX = rounds.value(6).toInt();
-    round.dotY = rounds.value(7).toInt();
-    round.fieldWidth = rounds.value(8).toInt();
-    round.fieldHeight = rounds.value(9).toInt();
-    games[found->second].rounds.push_back(round);
-  }
-  return games;
+  return *m_database->games;
 }
 
 bool Store::Reset() {
@@ -212,7 +250,10 @@ bool Store::Reset() {
   }
   std::optional<std::string> problem = Exec(db, "DELETE FROM rounds");
   if (!problem) problem = Exec(db, "DELETE FROM games");
-  if (!problem && db.commit()) return true;
+  if (!problem && db.commit()) {
+    if (m_database->games) m_database->games->clear();
+    return true;
+  }
   if (!problem) problem = ErrorReason(db.lastError());
   db.rollback();
   Fail(*problem);

@@ -57,6 +57,30 @@ TEST_F(RecordFolder, GamesComeOldestFirstAndResetKeepsTheFile) {
   EXPECT_TRUE(again.Games().empty());
 }
 
+// What a store reads follows its own writes, and another store's on the same file (another
+// Quickspy), in start order whichever wrote them.
+TEST_F(RecordFolder, ReadsFollowTheWritesOfThisStoreAndOfAnother) {
+  Store mine(RecordPath());
+  Store other(RecordPath());
+  ASSERT_TRUE(mine.Add(SampleGame(2000, false)));
+  EXPECT_EQ(mine.Games().size(), 1u);
+  ASSERT_TRUE(mine.Add(SampleGame(3000, true)));
+  ASSERT_TRUE(mine.Add(SampleGame(1000, false)));
+  ASSERT_TRUE(mine.Add(SampleGame(2000, true)));  // the same start as an earlier one: after it
+  const std::vector<Game> seen = mine.Games();
+  EXPECT_EQ(seen, Store(RecordPath()).Games());
+  std::vector<std::pair<std::int64_t, bool>> order;
+  for (const Game& game : seen) order.emplace_back(game.startMs, game.hard);
+  EXPECT_EQ(order, (std::vector<std::pair<std::int64_t, bool>>{{1000, false}, {2000, false}, {2000, true}, {3000, true}}));
+  ASSERT_TRUE(other.Add(SampleGame(4000, false)));
+  EXPECT_EQ(mine.Games().size(), 5u);
+  ASSERT_TRUE(mine.Reset());
+  EXPECT_TRUE(mine.Games().empty());
+  EXPECT_TRUE(other.Games().empty());
+  ASSERT_TRUE(other.Add(SampleGame(5000, false)));
+  EXPECT_EQ(mine.Games().size(), 1u);
+}
+
 // The first version of the file, as it was written: the games and their rounds, one game in it.
 const char* const kFirstVersion[] = {
     "CREATE TABLE games ( id INTEGER PRIMARY KEY, start_ms INTEGER NOT NULL, end_ms INTEGER NOT NULL,"

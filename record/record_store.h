@@ -32,7 +32,8 @@ class Store {
   // Writes the game and its rounds in one transaction; false (and Problem() says why) if it could
   // not, in which case nothing of it is kept.
   bool Add(const Game& game);
-  // Every game with its rounds, oldest first.
+  // Every game with its rounds, oldest first: read from the file the first time, and again only
+  // once another program has changed it; this store's own writes are followed without a read.
   std::vector<Game> Games() const;
   // What the statistics window's figures are worked out from, read lean: the games without their
   // rounds, each hit's reaction time, and the counts of rounds and hits.

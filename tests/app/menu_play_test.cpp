@@ -357,8 +357,9 @@ class MenuPlayTest : public QObject {
         auto* question = qobject_cast<QMessageBox*>(&box);
         QVERIFY(question != nullptr);
         asked << question->text();
-        QCOMPARE(question->defaultButton(), question->button(QMessageBox::No));
+        const bool noIsDefault = question->defaultButton() == question->button(QMessageBox::No);
         question->button(button)->click();
+        QVERIFY2(noIsDefault, "No is the default answer");
       };
     };
     QStringList games;

@@ -1,8 +1,6 @@
 // The words that name an outcome and an ending, the same in the record's file and its export.
 #pragma once
 
-#include <string_view>
-
 #include "record/games.h"
 
 namespace record {
@@ -17,10 +15,5 @@ constexpr const char* OutcomeName(Outcome outcome) {
 }
 
 constexpr const char* EndingName(Ending ending) { return ending == Ending::AllRounds ? "all-rounds" : "repaint"; }
-
-// The ending a name stands for; an unknown name reads as a repaint.
-constexpr Ending EndingFromName(std::string_view name) {
-  return name == EndingName(Ending::AllRounds) ? Ending::AllRounds : Ending::Repaint;
-}
 
 }  // namespace record

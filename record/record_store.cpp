@@ -72,8 +72,8 @@ std::optional<std::string> NotARegularFile(const std::string& path) {
   return std::nullopt;
 }
 
-// Every game with its rounds, oldest first; as many as could be read.
-std::vector<Game> ReadGames(QSqlDatabase& db) {
+// Every game without its rounds, oldest first; as many as could be read.
+std::vector<Game> ReadGamesAlone(QSqlDatabase& db) {
   std::vector<Game> games;
   QSqlQuery query(db);
   query.setForwardOnly(true);
@@ -94,9 +94,21 @@ std::vector<Game> ReadGames(QSqlDatabase& db) {
     game.ending = query.value(7).toString() == allRounds ? Ending::AllRounds : Ending::Repaint;
     games.push_back(std::move(game));
   }
+  return games;
+}
+
+// Where each game stands in the list, by its id.
+std::unordered_map<std::int64_t, std::size_t> PlacesById(const std::vector<Game>& games) {
   std::unordered_map<std::int64_t, std::size_t> byId;
   byId.reserve(games.size());
   for (std::size_t i = 0; i < games.size(); ++i) byId[games[i].id] = i;
+  return byId;
+}
+
+// Every game with its rounds, oldest first; as many as could be read.
+std::vector<Game> ReadGames(QSqlDatabase& db) {
+  std::vector<Game> games = ReadGamesAlone(db);
+  const std::unordered_map<std::int64_t, std::size_t> byId = PlacesById(games);
   QSqlQuery rounds(db);
   rounds.setForwardOnly(true);
   if (!rounds.exec(QStringLiteral("SELECT game, number, outcome, reaction_tenth_ms, click_x, click_y, dot_x, dot_y,"
@@ -264,26 +276,8 @@ RecordFacts Store::StatisticsFacts() const {
   RecordFacts facts;
   if (!Usable()) return facts;
   QSqlDatabase& db = m_database->db;
-  QSqlQuery games(db);
-  games.setForwardOnly(true);
-  if (!games.exec(QStringLiteral("SELECT id, start_ms, end_ms, hard, colour, score, perfect, ending FROM games"
-                                 " ORDER BY start_ms, id"))) {
-    return facts;
-  }
-  std::unordered_map<std::int64_t, std::size_t> byId;
-  while (games.next()) {
-    Game game;
-    game.id = games.value(0).toLongLong();
-    game.startMs = games.value(1).toLongLong();
-    game.endMs = games.value(2).toLongLong();
-    game.hard = games.value(3).toInt() != 0;
-    game.colour = games.value(4).toInt();
-    game.score = static_cast<long>(games.value(5).toLongLong());
-    game.perfect = games.value(6).toInt() != 0;
-    game.ending = EndingFromName(games.value(7).toString().toStdString());
-    byId.emplace(game.id, facts.games.size());
-    facts.games.push_back(std::move(game));
-  }
+  facts.games = ReadGamesAlone(db);
+  const std::unordered_map<std::int64_t, std::size_t> byId = PlacesById(facts.games);
   QSqlQuery counts(db);
   const QString hit = QString::fromUtf8(OutcomeName(Outcome::Hit));
   counts.prepare(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(outcome = ?), 0) FROM rounds"));

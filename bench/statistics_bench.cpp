@@ -1,6 +1,7 @@
 // Times the statistics window on a record of 10,000 games, as Show Statistics opens it: the games
 // read from the store, their figures worked out, the window built, shown and painted once; and
-// each of those parts alone. The whole should stay well under 100 ms.
+// each of those parts alone. The whole should stay well under 100 ms. Also the whole record read
+// with its rounds, the first time and again.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <random>
+#include <string>
 
 #include "record/record_commands.h"
 #include "record/record_store.h"
@@ -85,10 +87,30 @@ void BM_StatisticsWindowOnly(benchmark::State& state) {
   }
 }
 
+// The whole record with every round, as the export reads it: the first time a store reads the
+// file, and again from what it kept.
+void BM_ReadAllGamesFirstTime(benchmark::State& state) {
+  const std::string path = TheRecord().store.Path();
+  for (auto _ : state) {
+    state.PauseTiming();
+    const record::Store fresh(path);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(fresh.Games());
+  }
+}
+
+void BM_ReadAllGamesAgain(benchmark::State& state) {
+  record::Store& store = TheRecord().store;
+  store.Games();
+  for (auto _ : state) benchmark::DoNotOptimize(store.Games());
+}
+
 BENCHMARK(BM_OpenStatisticsWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadStatisticsFacts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComputeStatistics)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatisticsWindowOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAllGamesFirstTime)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAllGamesAgain)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -344,7 +344,11 @@ class MenuPlayTest : public QObject {
     program.View().Invalidate();  // the game ends
     QVERIFY(DrainMessages());
     QCOMPARE(program.Game().m_nState, game::GameOver);
+    const int played = program.Game().m_nGamesPlayed;
     QCOMPARE(program.AnswerModals([&] { program.Key(Qt::Key_T, Qt::ControlModifier); }, {readAndClose}), 1);
+    QCOMPARE(read.mid(4, 3), (QStringList{"Statistics", "over the main window", "Games played: 2"}));  // with the game just ended
+    QCOMPARE(program.Game().m_nState, game::GameOver);  // the window ended nothing
+    QCOMPARE(program.Game().m_nGamesPlayed, played);
   }
 
   // Reset Record asks first: No keeps every game, Yes removes them all and keeps the file.

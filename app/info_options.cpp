@@ -11,6 +11,7 @@ constexpr std::string_view kHelp =
     "Usage: quickspy [FILE]\n"
     "       quickspy /p FILE\n"
     "       quickspy /pt FILE PRINTER DRIVER PORT\n"
+    "       quickspy --export-record FILE\n"
     "Find the small dot hidden in a random texture and click it before the round ends.\n"
     "On the welcome screen, press the End key to start a game of fifteen rounds.\n"
     "\n"

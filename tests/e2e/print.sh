@@ -201,9 +201,8 @@ case_server_stops() {
     else
       kill -s "$end" "$game_pid"
     fi
-    local asked=$SECONDS
-    wait_until 10 eval '! kill -0 "$game_pid" 2>/dev/null' || fail "$end did not end the game while it waited for the print server"
-    echo "$end ended the game in $((SECONDS - asked)) s"
+    # Within 3 s: the wait is cut, not waited out (its bound runs 4 s more).
+    wait_until 3 eval '! kill -0 "$game_pid" 2>/dev/null' || fail "$end did not end the game while it waited for the print server"
     grep -qxF "File1=$document" "$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Quickspy.ini" ||
       fail "after $end the recent file is not in the profile: $(cat "$XDG_CONFIG_HOME"/*/Quickspy.ini 2>&1)"
   done

@@ -70,6 +70,7 @@ CONF
 # Xvfb on a display number it chooses itself (so parallel tests never collide) and openbox on it.
 # Both are stopped when the script exits, whatever the outcome.
 start_x_session() {
+  rm -rf "$E2E_DIR/home"  # a fresh home each run: no profile of an earlier run answers for this one
   mkdir -p "$E2E_DIR/home"
   rm -f "$E2E_DIR/display" "$E2E_DIR/failure.png" "$E2E_DIR/game.log"
   trap stop_x_session EXIT

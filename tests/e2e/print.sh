@@ -168,7 +168,8 @@ case_no_server() {
 
 # A print server that stops answering (stopped by its process id) holds nothing up: -p ends with
 # the reason and status 1, Ctrl+P tells so in a box while the game goes on, and SIGTERM, SIGINT,
-# SIGHUP and File > Exit each end the game while it waits, with the file it opened in the profile.
+# SIGHUP, File > Exit and the window manager's close each end the game while it waits, with the
+# file it opened in the profile.
 case_server_stops() {
   local file=$E2E_DIR/empty.qsp end document
   : >"$file"
@@ -187,7 +188,7 @@ case_server_stops() {
   kill -TERM "$game_pid"
   wait_until 10 eval '! kill -0 "$game_pid" 2>/dev/null' || fail "SIGTERM did not end the game after the box"
 
-  for end in TERM INT HUP exit; do
+  for end in TERM INT HUP exit close; do
     document=$E2E_DIR/scores-$end.qsp
     : >"$document"
     start_game "$document"
@@ -198,6 +199,8 @@ case_server_stops() {
       xdotool key alt+f
       wait_until 3 popup_shown || fail "Alt+F opened no menu while the game waited for the print server"
       xdotool key x
+    elif [[ $end == close ]]; then
+      xdotool key alt+F4  # the window manager's close
     else
       kill -s "$end" "$game_pid"
     fi

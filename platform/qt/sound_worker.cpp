@@ -1,6 +1,6 @@
 // Plays clips through Qt Multimedia on threads of their own, so that a sound server that stops
 // answering never holds up the user-interface thread, and a worker it has lost is replaced. The
-// worker keeps one output stream open and writes each clip into it.
+// worker writes each clip into one output stream, kept open while cues follow each other.
 #include "platform/qt/sound_worker_p.h"
 
 #include <QAudioDevice>
@@ -76,15 +76,18 @@ struct Cue {
   Clock::time_point posted;
 };
 
-// Owns the one output stream on its worker thread, kept open from cue to cue, and writes each
-// clip into it as the stream takes it. The user-interface thread only leaves the newest cue with
-// it and asks how long it has been busy; it never waits for it.
+// Owns the output stream on its worker thread, kept open while cues follow each other, and writes
+// each clip into it as the stream takes it. The user-interface thread only leaves the newest cue
+// with it and asks how long it has been busy; it never waits for it.
 class SinkOwner : public QObject {
  public:
-  explicit SinkOwner(AudioServiceThread* service) : m_service(service), m_feed(this) {
+  explicit SinkOwner(AudioServiceThread* service) : m_service(service), m_feed(this), m_letGo(this) {
     m_feed.setTimerType(Qt::PreciseTimer);
     m_feed.setInterval(kFeedMs);
     QObject::connect(&m_feed, &QTimer::timeout, this, [this] { Feed(); });
+    m_letGo.setSingleShot(true);
+    m_letGo.setInterval(kKeptOpenMs);
+    QObject::connect(&m_letGo, &QTimer::timeout, this, [this] { Close(); });
   }
 
   // Any thread: keeps only the newest cue; an older one not yet started is dropped.
@@ -122,6 +125,7 @@ class SinkOwner : public QObject {
       return;
     }
     if (!open || Clock::now() - cue->posted > kStartBound) return;
+    m_letGo.stop();
     m_left = std::move(cue->clip.samples);
     Feed();
   }
@@ -130,6 +134,7 @@ class SinkOwner : public QObject {
   // finishes. Deleting a sink runs pending events, so it may be no child of this object.
   void End() {
     m_feed.stop();
+    m_letGo.stop();
     m_stream = nullptr;
     delete m_sink.data();
     deleteLater();
@@ -144,14 +149,15 @@ class SinkOwner : public QObject {
         m_sink->error() == QAudio::NoError && m_sink->state() != QAudio::StoppedState) {
       return true;
     }
-    m_feed.stop();
-    m_stream = nullptr;
-    if (QAudioSink* old = m_sink.data()) old->deleteLater();  // deleting it runs pending events
+    Close();
     if (!m_service->WaitReady(cue.posted + kStartBound)) return false;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(cue.clip.format)) return false;
     auto* sink = new QAudioSink(device, cue.clip.format);
     m_sink = sink;
+    QObject::connect(sink, &QAudioSink::stateChanged, this, [this, sink](QAudio::State state) {
+      if (state == QAudio::IdleState && sink == m_sink.data()) PlayedOut();
+    });
     sink->setBufferSize(cue.clip.format.bytesForDuration(kStreamHoldsUs));
     m_stream = sink->start();  // may wait on the server: the reason this runs on a worker
     if (m_stream == nullptr || sink->error() != QAudio::NoError) {
@@ -176,10 +182,29 @@ class SinkOwner : public QObject {
     }
   }
 
+  // The stream has played all it was given. Only now may it be closed: Qt asks the server to
+  // drain a stream that runs dry and, when the server answers, calls back into the sink, freed or
+  // not.
+  void PlayedOut() {
+    if (m_written >= m_left.size()) m_letGo.start();
+  }
+
+  // Closes the stream. Qt's sound service, torn down as the process exits, cuts its connection to
+  // the server without the lock its own thread holds, and crashes if the server is still talking
+  // to it: a stream kept open to the end would be talking then.
+  void Close() {
+    m_feed.stop();
+    m_letGo.stop();
+    m_stream = nullptr;
+    if (QAudioSink* old = m_sink.data()) old->deleteLater();  // deleting it runs pending events
+  }
+
   // How much the stream holds ahead of what it plays: the most of a cut-off clip still heard.
   static constexpr qint64 kStreamHoldsUs = 50000;
   // How often the rest of a clip is written while the stream takes it.
   static constexpr int kFeedMs = 10;
+  // How long the stream stays open once it has played out, for a cue that follows soon.
+  static constexpr int kKeptOpenMs = 500;
 
   AudioServiceThread* m_service;
   std::mutex m_mutex;
@@ -190,7 +215,8 @@ class SinkOwner : public QObject {
   QIODevice* m_stream = nullptr;   // what the sink reads the samples from, the sink's own
   QByteArray m_left;               // the clip playing
   qsizetype m_written = 0;         // of it, what the stream has taken
-  QTimer m_feed;  // a child, so that it moves to the worker's thread with this object
+  QTimer m_feed;   // a child, so that it moves to the worker's thread with this object
+  QTimer m_letGo;  // closes the stream a while after the last clip, a child too
 };
 
 struct Worker {

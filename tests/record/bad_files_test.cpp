@@ -38,8 +38,44 @@ struct ProbeResult {
   std::string problem;
 };
 
+// A copy of the writer in a folder of its own that any user may enter: the build tree may lie
+// under a folder only its owner can reach (a checkout in root's home), where the other user
+// could not start the writer at all.
+class ReachableWriter {
+ public:
+  ReachableWriter() {
+    const char* tmp = getenv("TMPDIR");
+    std::string pattern = std::string(tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp") + "/quickspy-writer-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    m_folder = pattern;
+    std::error_code error;
+    fs::permissions(m_folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec, error);
+    if (!error) fs::copy_file(QUICKSPY_RECORD_WRITER, m_folder + "/writer", error);
+    if (!error) m_path = m_folder + "/writer";
+  }
+  ~ReachableWriter() {
+    std::error_code ignored;
+    if (!m_folder.empty()) fs::remove_all(m_folder, ignored);
+  }
+  ReachableWriter(const ReachableWriter&) = delete;
+  ReachableWriter& operator=(const ReachableWriter&) = delete;
+  const std::string& Path() const { return m_path; }
+
+ private:
+  std::string m_folder;
+  std::string m_path;
+};
+
 // Runs the writer's probe on the path in a process of its own, under the limit.
 ProbeResult Probe(const std::string& path, Limit limit) {
+  const bool asAnotherUser = limit == Limit::NotTheOwner && geteuid() == 0;
+  std::optional<ReachableWriter> copy;
+  if (asAnotherUser) {
+    copy.emplace();
+    if (copy->Path().empty()) return {true, true, "the writer could not be copied where another user may start it"};
+  }
+  const std::string writer = copy ? copy->Path() : std::string(QUICKSPY_RECORD_WRITER);
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return {};
   const pid_t pid = fork();
@@ -47,7 +83,7 @@ ProbeResult Probe(const std::string& path, Limit limit) {
     dup2(pipeEnds[1], STDOUT_FILENO);
     close(pipeEnds[0]);
     close(pipeEnds[1]);
-    if (limit == Limit::NotTheOwner && geteuid() == 0) {
+    if (asAnotherUser) {
       const gid_t nogroup = 65534;
       if (setgroups(1, &nogroup) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(126);
     }
@@ -56,7 +92,7 @@ ProbeResult Probe(const std::string& path, Limit limit) {
       const rlimit none {0, 0};
       setrlimit(RLIMIT_FSIZE, &none);
     }
-    execl(QUICKSPY_RECORD_WRITER, QUICKSPY_RECORD_WRITER, "probe", path.c_str(), static_cast<char*>(nullptr));
+    execl(writer.c_str(), writer.c_str(), "probe", path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeEnds[1]);

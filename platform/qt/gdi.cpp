@@ -127,6 +127,23 @@ QStringList WrapLines(const QString& text, const QFontMetrics& metrics, int widt
   return lines;
 }
 
+// The text's lines at this width on the painter's device, kept with the font for the next time.
+QStringList WrappedLines(const QString& text, const QPainter& painter, const QFontMetrics& metrics, int width,
+                         const CFont* font) {
+  if (font == nullptr || !font->HasObject()) return WrapLines(text, metrics, width);
+  const CFont::Font& kept = *font->GetFont();
+  const int dpi = painter.device()->logicalDpiY();
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  if (kept.wrappedWidth != width || kept.wrappedDpi != dpi || kept.wrappedRatio != ratio || kept.wrappedText != text) {
+    kept.wrappedLines = WrapLines(text, metrics, width);
+    kept.wrappedText = text;
+    kept.wrappedWidth = width;
+    kept.wrappedDpi = dpi;
+    kept.wrappedRatio = ratio;
+  }
+  return kept.wrappedLines;
+}
+
 int LineLeft(const RECT& rect, int advance, UINT format) {
   if (format & DT_CENTER) return rect.left + (rect.right - rect.left - advance) / 2;
   if (format & DT_RIGHT) return rect.right - advance;
@@ -254,7 +271,9 @@ BOOL CFont::CreateFont(int nHeight, int /*nWidth*/, int /*nEscapement*/, int /*n
     font.setPixelSize(-nHeight);  // the em size: character height without internal leading
   }
 
-  m_pFont = std::make_unique<Font>(Font{font, nHeight});
+  m_pFont = std::make_unique<Font>();
+  m_pFont->font = font;
+  m_pFont->cellHeight = nHeight;
   return TRUE;
 }
 
@@ -368,7 +387,8 @@ int CDC::DrawText(const char* lpszString, int nCount, RECT* lpRect, UINT nFormat
     }
     return lineHeight;
   }
-  const QStringList lines = (nFormat & DT_WORDBREAK) ? WrapLines(text, scope.Metrics(), lpRect->right - lpRect->left)
+  const QStringList lines = (nFormat & DT_WORDBREAK) ? WrappedLines(text, m_pSurface->painter, scope.Metrics(),
+                                                                  lpRect->right - lpRect->left, m_pSelectedFont)
                                                      : SplitAtLineFeeds(text);
   if (g_pTestSeams != nullptr) {
     int widest = 0;

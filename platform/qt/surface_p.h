@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,13 @@ inline int DevicePixelStart(int i, qreal ratio) { return qRound(i * ratio); }
 struct CFont::Font {
   QFont font;
   int cellHeight = 0;  // the height asked, kept for the text record of tests
+  // The last text wrapped in this font, its width and device, and its lines: a screen repainted
+  // with the same text (the welcome screen's, measured prefix by prefix) is laid out once.
+  mutable QString wrappedText;
+  mutable int wrappedWidth = -1;
+  mutable int wrappedDpi = 0;
+  mutable qreal wrappedRatio = 0;
+  mutable QStringList wrappedLines;
 };
 
 struct CDC::Surface {

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "platform/gdi.h"
 #include "platform/qt/surface_p.h"
@@ -323,6 +324,42 @@ class DrawTest : public QObject {
     }
     QCOMPARE(answered, static_cast<int>(lines.size()) * lineHeight);
     QVERIFY(drawn == expected);
+  }
+
+  // One font of the default point size wraps one text after another, at one width after another,
+  // on images of other densities: each must look as a font that wrapped nothing before draws it.
+  void wrappedTextKeptWithTheFontFollowsTextWidthAndDensity() {
+    struct Draw {
+      const char* text;
+      int width;
+      qreal ratio;
+      int dotsPerMeter;
+    };
+    const Draw draws[] = {{"one two three four five six", 120, 1, 3780}, {"one two three four five six", 60, 1, 3780},
+                          {"seven eight nine ten", 60, 1, 3780},         {"seven eight nine ten", 60, 1, 7559},
+                          {"seven eight nine ten", 60, 2, 7559},         {"one two three four five six", 120, 1, 3780}};
+    CFont kept;
+    MakeFont(kept, 0, "Arial");
+    const auto drawn = [](CFont& font, const Draw& draw) {
+      QImage image = Filled(240, 200, kWhite);
+      image.setDevicePixelRatio(draw.ratio);
+      image.setDotsPerMeterX(draw.dotsPerMeter);
+      image.setDotsPerMeterY(draw.dotsPerMeter);
+      ImageDC dc(&image);
+      dc.SetBkMode(TRANSPARENT);
+      dc.SelectObject(&font);
+      CRect rect(0, 0, draw.width, 100);
+      const int height = dc.DrawText(draw.text, -1, &rect, DT_WORDBREAK);
+      return std::pair{height, image};
+    };
+    for (const Draw& draw : draws) {
+      CFont fresh;
+      MakeFont(fresh, 0, "Arial");
+      const auto expected = drawn(fresh, draw);
+      const auto actual = drawn(kept, draw);
+      QCOMPARE(actual.first, expected.first);
+      QVERIFY2(actual.second == expected.second, draw.text);
+    }
   }
 
   void selectedFontAndTextColourAreUsed() {

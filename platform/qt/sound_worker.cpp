@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -173,7 +174,10 @@ class SinkOwner : public QObject {
       m_feed.stop();
       return;
     }
-    const qint64 wrote = m_stream->write(m_left.constData() + m_written, m_left.size() - m_written);
+    // Qt's stream takes all it is given, past what it holds: only that much, or a clip of the
+    // same format would queue behind the one it is to cut off.
+    const qint64 room = std::min<qint64>(m_sink->bytesFree(), m_left.size() - m_written);
+    const qint64 wrote = room > 0 ? m_stream->write(m_left.constData() + m_written, room) : 0;
     if (wrote > 0) m_written += wrote;
     if (m_written < m_left.size()) {
       if (!m_feed.isActive()) m_feed.start();

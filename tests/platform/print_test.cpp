@@ -279,7 +279,8 @@ class PrintTest : public QObject {
     QCOMPARE(PdfPages(Pdf()), 1);
   }
 
-  // A printer that cannot start the job: a message box titled with the application's name.
+  // A printer that cannot start the job: a message box titled with the application's name that
+  // names the printer (here the file printed to; a server's death once left the name empty).
   void printerErrorIsABox() {
     ChoosePrintFileForTests(m_dir.filePath(QStringLiteral("no/such/folder/job.pdf")).toLocal8Bit().constData(), 600);
     QString title;
@@ -293,7 +294,8 @@ class PrintTest : public QObject {
     });
     View()->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
     QCOMPARE(title, QString::fromLatin1(m_app->m_pszAppName));
-    QVERIFY2(text.contains(QStringLiteral("could not be started")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("could not be started on ")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("no/such/folder/job.pdf.")), qPrintable(text));
     QCOMPARE(LogText(), QString());
     QVERIFY(m_app->m_pMainWnd->GetWindow()->widget->isEnabled());
   }

@@ -114,6 +114,13 @@ struct Program {
         new CSingleDocTemplate(128, RUNTIME_CLASS(FileDoc), RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(FileView)));
   }
   bool Start() { return app.OpenDocumentFile(nullptr) != nullptr; }
+  // The file named on the command line, as the shell command opens it.
+  bool OpenFromCommandLine(const QString& path) {
+    CCommandLineInfo command;
+    command.m_nShellCommand = CCommandLineInfo::FileOpen;
+    command.m_strFileName = Bytes(path).constData();
+    return app.ProcessShellCommand(command);
+  }
   CFrameWnd* Frame() const { return static_cast<CFrameWnd*>(app.m_pMainWnd); }
   CDocument* Document() const { return Frame()->GetActiveDocument(); }
   void Command(UINT nID) { Frame()->SendMessage(WM_COMMAND, nID); }
@@ -409,10 +416,7 @@ class FileCommandsTest : public QObject {
     BoxAnswer answer;
     if (how == u"command line") {
       answer.Arm();
-      CCommandLineInfo command;
-      command.m_nShellCommand = CCommandLineInfo::FileOpen;
-      command.m_strFileName = Bytes(fifo).constData();
-      QVERIFY(!program.app.ProcessShellCommand(command));
+      QVERIFY(!program.OpenFromCommandLine(fifo));
       QVERIFY(program.app.m_pMainWnd == nullptr);
     } else {
       QVERIFY(program.Start());
@@ -462,10 +466,7 @@ class FileCommandsTest : public QObject {
     BoxAnswer answer;
     if (how == u"command line") {
       answer.Arm();
-      CCommandLineInfo command;
-      command.m_nShellCommand = CCommandLineInfo::FileOpen;
-      command.m_strFileName = Bytes(missing).constData();
-      QVERIFY(!program.app.ProcessShellCommand(command));
+      QVERIFY(!program.OpenFromCommandLine(missing));
     } else {
       QVERIFY(program.Start());
       program.app.AddToRecentFileList(Bytes(missing));

@@ -156,12 +156,18 @@ screen_shows() {
 wait_for_screen() { wait_until "${2:-10}" screen_shows "$1"; }
 
 # Waits for the welcome screen and measures the view's client area from its pink; sets client
-# ("X Y W H" on the screen), client_x, client_y, client_w, client_h.
+# ("X Y W H" on the screen), client_x, client_y, client_w, client_h. The view fills the window's
+# width and reaches its bottom: pink short of them is the view of an earlier size, not yet
+# repainted after the window grew (a slow start), and is looked at again.
 wait_for_welcome() {
-  read_window_geometry
-  find_client() { client=$("$E2E_PROBE" client "$win_x" "$win_y" "$win_w" "$win_h"); }
-  wait_until 20 find_client || fail "no welcome pink in the window at $win_x,$win_y ${win_w}x$win_h"
-  read -r client_x client_y client_w client_h <<<"$client"
+  find_client() {
+    read_window_geometry
+    client=$("$E2E_PROBE" client "$win_x" "$win_y" "$win_w" "$win_h") || return 1
+    read -r client_x client_y client_w client_h <<<"$client"
+    ((client_x == win_x && client_w == win_w && client_y + client_h == win_y + win_h))
+  }
+  wait_until 20 find_client ||
+    fail "no welcome pink filling the window at $win_x,$win_y ${win_w}x$win_h (last seen: ${client:-none})"
   wait_for_screen welcome 10 || fail "the client area $client does not show the welcome screen"
 }
 

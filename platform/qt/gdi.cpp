@@ -164,7 +164,8 @@ int FirstLineTop(const RECT& rect, int lineHeight, int bottomCellHeight, UINT fo
 // painter clipped already is the whole state saved and restored (which allocates a state).
 class TextScope {
  public:
-  TextScope(CDC::Surface& surface, const CFont* font) : m_surface(surface), m_metrics(Begin(surface, font)) {}
+  TextScope(CDC::Surface& surface, const CFont* font)
+      : m_surface(surface), m_pFont(font != nullptr && font->HasObject() ? font : nullptr), m_metrics(Begin(surface, font)) {}
   TextScope(const TextScope&) = delete;
   TextScope& operator=(const TextScope&) = delete;
   ~TextScope() {
@@ -190,13 +191,20 @@ class TextScope {
     return m_metrics.ascent() + std::max(below, m_metrics.descent());
   }
 
-  // Draws one line with its cell's top left corner at (x, y).
-  void DrawLine(int x, int y, const QString& line) {
+  // Draws one line with its cell's top left corner at (x, y); a line of its own (a label, a score)
+  // may be kept as an image, as it is likely drawn again.
+  void DrawLine(int x, int y, const QString& line, bool lineOfItsOwn = false) {
     if (m_surface.bkMode == OPAQUE) {
       m_surface.painter.fillRect(QRect(x, y, m_metrics.horizontalAdvance(line), LineHeight()),
                                  kOpaqueBackground);
     }
-    m_surface.painter.drawText(QPoint(x, y + m_metrics.ascent()), line);
+    const QPoint baseline(x, y + m_metrics.ascent());
+    // A window's own surface keeps large lines as images; a printer or preview draws each anew.
+    if (lineOfItsOwn && m_surface.image != nullptr && m_pFont != nullptr &&
+        m_pFont->GetFont()->lineImages.Draw(m_surface.painter, baseline, line)) {
+      return;
+    }
+    m_surface.painter.drawText(baseline, line);
   }
 
  private:
@@ -220,6 +228,7 @@ class TextScope {
   QFont m_oldFont;
   QPen m_oldPen;
   CDC::Surface& m_surface;
+  const CFont* m_pFont;  // the font selected, null when none is
   QFontMetrics m_metrics;  // of the painter's font on its device
 };
 
@@ -383,7 +392,8 @@ int CDC::DrawText(const char* lpszString, int nCount, RECT* lpRect, UINT nFormat
     if (drawn) {
       m_pSurface->painter.setClipRect(ToQRect(*lpRect), Qt::IntersectClip);
       const int bottomCell = (nFormat & DT_BOTTOM) ? scope.WholeCellHeight(text) : lineHeight;
-      scope.DrawLine(LineLeft(*lpRect, advance, nFormat), FirstLineTop(*lpRect, lineHeight, bottomCell, nFormat), text);
+      scope.DrawLine(LineLeft(*lpRect, advance, nFormat), FirstLineTop(*lpRect, lineHeight, bottomCell, nFormat), text,
+                     true);
     }
     return lineHeight;
   }

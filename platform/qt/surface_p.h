@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/qt/line_images_p.h"
 
 // Where logical pixel coordinate i starts on a surface of this many device pixels per logical one.
 inline int DevicePixelStart(int i, qreal ratio) { return qRound(i * ratio); }
@@ -26,6 +27,8 @@ struct CFont::Font {
   mutable int wrappedDpi = 0;
   mutable qreal wrappedRatio = 0;
   mutable QStringList wrappedLines;
+  // The lines last drawn in this font where it is large, as images.
+  mutable LineImages lineImages;
 };
 
 struct CDC::Surface {

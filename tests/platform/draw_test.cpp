@@ -51,6 +51,21 @@ QRect InkBox(const QImage& image, QRgb background) {
   return box;
 }
 
+// A background of every shade, so that any difference in blending shows.
+QImage Speckled(int width, int height, qreal ratio) {
+  QImage image(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32);
+  std::uint32_t state = 12345;
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      state = state * 1103515245u + 12345u;
+      line[x] = 0xFF000000u | (state >> 8);
+    }
+  }
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
+
 enum class Vertical { Top, Centre, Bottom };
 
 }  // namespace
@@ -385,6 +400,60 @@ class DrawTest : public QObject {
       }
     }
     QVERIFY(solid);
+  }
+
+  // A single line drawn on a window's surface again and again, in fonts small and large (glyphs of
+  // 64 device pixels and more are kept as line images), lands where the painter's own drawing puts
+  // it, in its colours, clipped or not.
+  void singleLinesDrawAsThePainterDraws_data() {
+    QTest::addColumn<int>("height");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("clipped");
+    for (const qreal ratio : {1.0, 2.0}) {
+      for (const int height : {40, 80, 124, 183}) {
+        for (const bool clipped : {false, true}) {
+          QTest::addRow("%d at %g%s", height, ratio, clipped ? " clipped" : "") << height << ratio << clipped;
+        }
+      }
+    }
+  }
+  void singleLinesDrawAsThePainterDraws() {
+    QFETCH(int, height);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, clipped);
+    const char* const lines[] = {"Round# 15", "To play again, press the End key", "Score", "Round# 15"};
+    CFont font;
+    MakeFont(font, height, "Arial");
+    const int width = 900;
+    const int lineBox = clipped ? height / 2 : height + 10;
+    QImage surface = Speckled(width, lineBox * 4, ratio);
+    QImage reference = surface;
+    for (int pass = 0; pass < 2; ++pass) {
+      ImageDC window(&surface);
+      ImageDC painter(static_cast<QPaintDevice*>(&reference));
+      for (CDC* dc : {static_cast<CDC*>(&window), static_cast<CDC*>(&painter)}) {
+        dc->SetBkMode(TRANSPARENT);
+        dc->SelectObject(&font);
+        dc->SetTextColor(pass == 0 ? RGB(128, 0, 0) : RGB(0, 0, 0x80));
+        for (int k = 0; k < 4; ++k) {
+          CRect box(k * 7, k * lineBox, width - k * 3, (k + 1) * lineBox);
+          dc->DrawText(lines[k], -1, &box, k == 1 ? DT_SINGLELINE | DT_BOTTOM | DT_CENTER : DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+        }
+      }
+    }
+    const bool large = font.GetFont()->font.pixelSize() * ratio >= 64;
+    QCOMPARE(font.GetFont()->lineImages.Count() > 0, large);
+    // Blended once as a whole line, a pixel where two glyphs' edges meet may round otherwise than
+    // glyph after glyph does: a few levels, never a misplaced edge.
+    int worst = 0;
+    for (int y = 0; y < surface.height(); ++y) {
+      for (int x = 0; x < surface.width(); ++x) {
+        const QRgb a = surface.pixel(x, y);
+        const QRgb b = reference.pixel(x, y);
+        worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+      }
+    }
+    QVERIFY2(worst <= 8, qPrintable(QStringLiteral("a pixel differs by %1 levels").arg(worst)));
   }
 
   void backgroundMode_data() {

@@ -11,8 +11,7 @@ namespace {
 
 // Qt draws glyphs from its glyph cache below this size in device pixels, their outlines above.
 constexpr qreal kOutlineGlyphPixels = 64;
-// At most this many bytes of line images per font: the panel's fifteen round labels, its score
-// and values at 3840 x 2160 take about half.
+// At most this many bytes of line images per font; the least recently drawn go first.
 constexpr qsizetype kMaxBytes = 8 * 1024 * 1024;
 
 // The whole number of device pixels per logical one, or 0 when the scale is not whole.
@@ -22,8 +21,8 @@ int WholeRatio(const QPainter& painter) {
   return whole >= 1 && std::abs(ratio - whole) < 1e-9 ? static_cast<int>(whole) : 0;
 }
 
-// Whether a line image drawn with SourceOver gives what the painter's own drawing of the text
-// gives: an opaque solid pen, glyph outlines filled, no transform, opacity or other composition.
+// Whether a line image drawn with SourceOver stands for the painter's own drawing of the text: an
+// opaque solid pen, glyph outlines filled, no transform, opacity or other composition.
 bool DrawsLikeAnImage(const QPainter& painter, int ratio) {
   const QPen& pen = painter.pen();
   return ratio > 0 && painter.device()->devType() == QInternal::Image &&

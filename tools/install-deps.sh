@@ -14,8 +14,9 @@ packages=(
 # Printing: Qt's print support comes with qt6-base-dev; the CUPS client library tells whether
 # the print server took a job.
 packages+=(libcups2-dev)
-# The display check's handshake with the X server before Qt starts.
-packages+=(libxcb1-dev)
+# The display check's handshake with the X server before Qt starts, and the XInput events a press
+# on the game view is taken from.
+packages+=(libxcb1-dev libxcb-xinput-dev)
 # The player's record: Qt SQL's SQLite driver, a plugin the game loads when it runs, and the
 # statistics window's charts (Debian's Charts config asks for the OpenGL one).
 packages+=(libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev)

@@ -16,6 +16,7 @@
 #include "platform/qt/print_server_p.h"
 #include "platform/qt/printer_p.h"
 #include "platform/qt/sound_worker_p.h"
+#include "platform/qt/x11_presses_p.h"
 #include "platform/translate.h"
 #include "platform/winapp.h"
 
@@ -64,6 +65,7 @@ int AfxWinMain(int argc, char** argv) {
   KeepCommandLineBytes(&argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // the main frame's close ends the loop
   CloseOnTerminationSignals();
+  TakeChildPressesFromX11();
   const QString catalogues = QCoreApplication::applicationDirPath() + u'/' + QUICKSPY_TRANSLATIONS_FROM_PROGRAM;
   AfxLoadTranslations(catalogues.toUtf8().constData());
   if (app->m_pszAppID != nullptr) QGuiApplication::setDesktopFileName(QString::fromLatin1(app->m_pszAppID));

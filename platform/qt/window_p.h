@@ -84,6 +84,8 @@ class WindowWidget final : public QWidget {
   QPaintEngine* paintEngine() const override;
   // The CWnd the widget stands for; null once the window is destroyed.
   CWnd* OwnerWnd() const { return m_pWindow != nullptr ? m_pWindow->owner : nullptr; }
+  // A left press at a point of the widget, as the window's message.
+  void TakeLeftPress(QPoint at, Qt::KeyboardModifiers modifiers);
 
  protected:
   bool event(QEvent* event) override;

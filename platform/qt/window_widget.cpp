@@ -33,10 +33,10 @@ QRegion ExposedRegion(const QEvent& event) {
   QT_WARNING_POP
 }
 
-WPARAM MouseKeysOf(const QMouseEvent& event) {
+WPARAM MouseKeysOf(Qt::KeyboardModifiers modifiers) {
   WPARAM keys = MK_LBUTTON;
-  if ((event.modifiers() & Qt::ShiftModifier) != 0) keys |= MK_SHIFT;
-  if ((event.modifiers() & Qt::ControlModifier) != 0) keys |= MK_CONTROL;
+  if ((modifiers & Qt::ShiftModifier) != 0) keys |= MK_SHIFT;
+  if ((modifiers & Qt::ControlModifier) != 0) keys |= MK_CONTROL;
   return keys;
 }
 
@@ -122,9 +122,12 @@ void WindowWidget::showEvent(QShowEvent* event) {
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() != Qt::LeftButton || m_pWindow == nullptr) return;
-  const QPoint at = event->position().toPoint();
-  message_queue::Post(m_pWindow, WM_LBUTTONDOWN, MouseKeysOf(*event), MAKELPARAM(at.x(), at.y()));
+  if (event->button() == Qt::LeftButton) TakeLeftPress(event->position().toPoint(), event->modifiers());
+}
+
+void WindowWidget::TakeLeftPress(QPoint at, Qt::KeyboardModifiers modifiers) {
+  if (m_pWindow == nullptr) return;
+  message_queue::Post(m_pWindow, WM_LBUTTONDOWN, MouseKeysOf(modifiers), MAKELPARAM(at.x(), at.y()));
 }
 
 // The second press of a double click is a press like the first.

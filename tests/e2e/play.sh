@@ -64,6 +64,24 @@ case_hit() {
   [[ ${facts[dot]} != "$dot" ]] || fail "the dot stayed at $dot"
 }
 
+# Clicks on the field reach the game with no word to the window manager: the window's user time,
+# which a request to activate the window sets, stays that of the End key that started the game.
+case_click_no_activation() {
+  start_game
+  start_round_one
+  local before label click
+  before=$(xprop -id "$window" _NET_WM_USER_TIME)
+  for click in 1 2 3; do
+    label=${facts[label]}
+    miss_point
+    click_at "$miss_x" "$miss_y"
+    wait_until 5 round_moved_on "$label" || fail "miss $click did not end its round"
+    wait_for_screen round 5 || fail "no round screen after miss $click"
+  done
+  [[ $(xprop -id "$window" _NET_WM_USER_TIME) == "$before" ]] ||
+    fail "a click on the field asked the window manager to activate the window ($before, then $(xprop -id "$window" _NET_WM_USER_TIME))"
+}
+
 # Fifteen clicks beside the dot: each a miss that leaves the score alone; the fifteenth ends the
 # game, and its 0 stands first in the past scores, beside a red swatch.
 case_misses() {

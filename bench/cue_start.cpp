@@ -67,13 +67,19 @@ class Listener {
   std::atomic<Clock::rep> m_lastLoud{0};
 };
 
-// Waits while events run, up to ms.
-void RunEventsFor(double ms) {
+// Waits while events run, up to ms, calling each() between them.
+template <class Each>
+void RunEventsFor(double ms, Each&& each) {
   const auto t0 = Clock::now();
   while (MsSince(t0) < ms) {
+    each();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
+}
+
+void RunEventsFor(double ms) {
+  RunEventsFor(ms, [] {});
 }
 
 // Starts a clip with start() and answers the milliseconds until its first loud samples come out,
@@ -129,11 +135,15 @@ int main(int argc, char** argv) {
   for (int k = 0; k < trials; ++k) {
     const double c = TimeToSound(listener, [] { PlaySoundCue(kMissCue); });
     RunEventsFor(900);  // the clip played out, and its tail
-    const double o = TimeToSound(listener, [&] {
-      stream->write(reinterpret_cast<const char*>(clip->samples),
-                    std::min<qint64>(open.bytesFree(), static_cast<qint64>(clip->sampleBytes)));
-    });
-    RunEventsFor(900);
+    // The whole clip, written as the stream takes it, as a cue plays out: a stream whose clip was
+    // cut off part way is heard sooner at the next start than one that played out (1 ms, not 3).
+    qint64 written = 0;
+    const auto writeWhatFits = [&] {
+      const qint64 room = std::min<qint64>(open.bytesFree(), static_cast<qint64>(clip->sampleBytes) - written);
+      if (room > 0) written += stream->write(reinterpret_cast<const char*>(clip->samples) + written, room);
+    };
+    const double o = TimeToSound(listener, writeWhatFits);
+    RunEventsFor(900, writeWhatFits);
     if (c < 0 || o < 0) ++missed;
     if (c >= 0) cue.push_back(c);
     if (o >= 0) openStream.push_back(o);

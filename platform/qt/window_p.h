@@ -31,6 +31,9 @@ struct CWnd::Window {
   void BeginFrame();
   // Called as the outermost open surface goes: shows the surface on the screen as one frame.
   void ShowFrame();
+  // Called between events after a frame is shown: waits until the window system has read it, so
+  // that the next frame's start (often a click's answer) need not wait for it.
+  void AwaitFrameRead();
   // Puts this part of the surface on the screen again, as it is.
   void ShowAgain(const QRegion& region);
   // Lets go of the backing store once the widget is gone and no surface is open on it.

@@ -3,6 +3,8 @@
 // window's surface is the image of its own backing store, which the window system is given as it is.
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/qt/message_queue_p.h"
 #include "platform/qt/surface_p.h"
@@ -102,11 +104,26 @@ void CWnd::Window::ShowFrame() {
   }
   if (store != nullptr) {
     ShowAgain(QRect(QPoint(), clientSize));
+    if (widget != nullptr) {
+      // Through the widget: the window may be destroyed before the timer runs.
+      QTimer::singleShot(0, widget, [shownOn = widget] {
+        if (CWnd* shownBy = shownOn->OwnerWnd()) WindowDispatch::WindowOf(*shownBy)->AwaitFrameRead();
+      });
+    }
   } else if (widget != nullptr) {
     widget->repaint();
   }
   frameShown = std::chrono::steady_clock::now();
   ReleaseStore();
+}
+
+void CWnd::Window::AwaitFrameRead() {
+  // The store waits for the window system as a paint starts over what it was last given. The
+  // store of a translucent window would clear what it starts on: that one waits at its next frame.
+  if (store == nullptr || surface.isNull() || openSurfaces > 0 || widget == nullptr) return;
+  if (widget->windowHandle() == nullptr || widget->windowHandle()->format().hasAlpha()) return;
+  store->beginPaint(QRect(0, 0, 1, 1));
+  store->endPaint();
 }
 
 void CWnd::Window::ShowAgain(const QRegion& region) {

@@ -4,13 +4,36 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "game/field.h"
 
 namespace game {
 
 namespace {
+
+// Copies count words with stores that go around the cache where the processor has them: a round's
+// field is written once and then read by the window system, so its lines need not be fetched first.
+void StreamWords(std::uint32_t* out, const std::uint32_t* in, std::size_t count) {
+#if defined(__SSE2__)
+  for (; count > 0 && reinterpret_cast<std::uintptr_t>(out) % 16 != 0; --count) *out++ = *in++;
+  for (; count >= 4; count -= 4, out += 4, in += 4) {
+    _mm_stream_si128(reinterpret_cast<__m128i*>(out), _mm_loadu_si128(reinterpret_cast<const __m128i*>(in)));
+  }
+#endif
+  std::memcpy(out, in, count * sizeof(std::uint32_t));
+}
+
+// Orders the streamed words before what follows, as another thread may read them next.
+void EndStreamedWords() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
+}
 
 // Writes each of count words twice, side by side: a row of 2 x 2 blocks.
 void WriteDoubled(std::uint32_t* out, const std::uint32_t* in, std::int32_t count) {
@@ -64,14 +87,15 @@ void FieldPicture::CopyRotated(FieldPixels field, std::int32_t drawX, std::int32
   if (m_words.empty()) return;
   const std::int32_t sx = drawX % m_fw;
   const std::int32_t sy = drawY % m_fh;
-  const auto head = static_cast<std::size_t>(sx) * sizeof(std::uint32_t);
-  const auto tail = static_cast<std::size_t>(m_fw - sx) * sizeof(std::uint32_t);
+  const auto head = static_cast<std::size_t>(sx);
+  const auto tail = static_cast<std::size_t>(m_fw - sx);
   for (std::int32_t y = 0; y < m_fh; ++y) {
     const std::uint32_t* in = Row(y >= sy ? y - sy : y - sy + m_fh);
     std::uint32_t* out = field.origin + static_cast<std::ptrdiff_t>(y) * field.stride;
-    std::memcpy(out + sx, in, tail);
-    std::memcpy(out, in + (m_fw - sx), head);
+    StreamWords(out + sx, in, tail);
+    StreamWords(out, in + (m_fw - sx), head);
   }
+  EndStreamedWords();
 }
 
 void FieldPicture::CopyRotatedScaled(FieldPixels surface, std::span<const int> columnStarts,

@@ -35,12 +35,27 @@ void EndStreamedWords() {
 #endif
 }
 
-// Writes each of count words twice, side by side: a row of 2 x 2 blocks.
-void WriteDoubled(std::uint32_t* out, const std::uint32_t* in, std::int32_t count) {
-  for (std::int32_t k = 0; k < count; ++k) {
-    out[2 * k] = in[k];
-    out[2 * k + 1] = in[k];
+// Writes each of count words twice, side by side: a row of 2 x 2 blocks, streamed as StreamWords
+// streams.
+void StreamDoubled(std::uint32_t* out, const std::uint32_t* in, std::size_t count) {
+#if defined(__SSE2__)
+  if (reinterpret_cast<std::uintptr_t>(out) % 8 != 0) {  // no whole word pair is aligned: plain stores
+    for (; count > 0; --count, out += 2, ++in) out[0] = out[1] = *in;
+    return;
   }
+  if (count > 0 && reinterpret_cast<std::uintptr_t>(out) % 16 != 0) {
+    out[0] = out[1] = *in;
+    out += 2;
+    ++in;
+    --count;
+  }
+  for (; count >= 4; count -= 4, out += 8, in += 4) {
+    const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    _mm_stream_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi32(words, words));
+    _mm_stream_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi32(words, words));
+  }
+#endif
+  for (; count > 0; --count, out += 2, ++in) out[0] = out[1] = *in;
 }
 
 // Whether the device columns are the fw logical ones each shown twice: the blocks of a ratio of 2.
@@ -115,19 +130,21 @@ void FieldPicture::CopyRotatedScaled(FieldPixels surface, std::span<const int> c
   std::uint32_t* const origin = surface.origin + static_cast<std::ptrdiff_t>(rowStarts[fieldTop]) * surface.stride +
                                 columnStarts[fieldLeft];
   const std::uint32_t* above = nullptr;
+  const std::uint32_t* in = nullptr;
   std::int32_t aboveRow = -1;
   for (std::size_t d = 0; d < m_rowOf.size(); ++d) {
     std::uint32_t* out = origin + static_cast<std::ptrdiff_t>(d) * surface.stride;
-    if (m_rowOf[d] == aboveRow) {
+    if (m_rowOf[d] != aboveRow) {
+      aboveRow = m_rowOf[d];
+      in = Row(aboveRow >= sy ? aboveRow - sy : aboveRow - sy + m_fh);
+    } else if (!doubled) {
       std::memcpy(out, above, width * sizeof(std::uint32_t));
       above = out;
       continue;
     }
-    aboveRow = m_rowOf[d];
-    const std::uint32_t* in = Row(aboveRow >= sy ? aboveRow - sy : aboveRow - sy + m_fh);
-    if (doubled) {
-      WriteDoubled(out + 2 * static_cast<std::ptrdiff_t>(sx), in, m_fw - sx);
-      WriteDoubled(out, in + (m_fw - sx), sx);
+    if (doubled) {  // the row below a streamed one is streamed from the picture too, not read back
+      StreamDoubled(out + 2 * static_cast<std::ptrdiff_t>(sx), in, static_cast<std::size_t>(m_fw - sx));
+      StreamDoubled(out, in + (m_fw - sx), static_cast<std::size_t>(sx));
     } else {
       const std::int32_t wrapped = m_fw - sx;
       for (std::size_t c = 0; c < split; ++c) out[c] = in[m_columnOf[c] + wrapped];
@@ -135,6 +152,7 @@ void FieldPicture::CopyRotatedScaled(FieldPixels surface, std::span<const int> c
     }
     above = out;
   }
+  EndStreamedWords();
 }
 
 }  // namespace game

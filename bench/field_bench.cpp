@@ -1,6 +1,6 @@
 // Times the ways of drawing one round's field into a screen buffer, interleaved in one loop so
 // that every ratio comes from the same moments of a shared machine: the field's picture copied
-// rotated (what a round does), the white fill and the one-pixel-at-a-time scatter it replaces,
+// rotated with the window surface's streaming stores (what a round does), the white fill and the one-pixel-at-a-time scatter it replaces,
 // and a plain memcpy of the same bytes, the limit of any way of drawing them. Each way has a
 // buffer of its own.
 #include <benchmark/benchmark.h>
@@ -15,10 +15,12 @@
 #include "game/field_picture.h"
 #include "game/palette.h"
 #include "platform/gdi.h"
+#include "platform/surface_stores.h"
 
 namespace {
 
 constexpr std::uint32_t kSeed = 1;
+constexpr game::RowWrites kSurfaceWrites{StreamSurfaceWords, StreamSurfaceWordsDoubled, EndSurfaceStreams};
 using Clock = std::chrono::steady_clock;
 
 // Milliseconds per iteration, from a total of seconds.
@@ -45,7 +47,7 @@ void BM_Field(benchmark::State& state) {
     const std::int32_t drawX = random.Next();
     const std::int32_t drawY = random.Next();
     const auto t0 = Clock::now();
-    picture.CopyRotated({rotated.data(), fw}, drawX, drawY);
+    picture.CopyRotated({rotated.data(), fw}, drawX, drawY, kSurfaceWrites);
     settle(rotated);
     const auto t1 = Clock::now();
     std::fill(scattered.begin(), scattered.end(), white);

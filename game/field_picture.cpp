@@ -4,11 +4,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "game/field.h"
 
@@ -16,47 +12,18 @@ namespace game {
 
 namespace {
 
-// Copies count words with stores that go around the cache where the processor has them: a round's
-// field is written once and then read by the window system, so its lines need not be fetched first.
-void StreamWords(std::uint32_t* out, const std::uint32_t* in, std::size_t count) {
-#if defined(__SSE2__)
-  for (; count > 0 && reinterpret_cast<std::uintptr_t>(out) % 16 != 0; --count) *out++ = *in++;
-  for (; count >= 4; count -= 4, out += 4, in += 4) {
-    _mm_stream_si128(reinterpret_cast<__m128i*>(out), _mm_loadu_si128(reinterpret_cast<const __m128i*>(in)));
-  }
-#endif
+void PlainWords(std::uint32_t* out, const std::uint32_t* in, std::size_t count) {
   std::memcpy(out, in, count * sizeof(std::uint32_t));
 }
 
-// Orders the streamed words before what follows, as another thread may read them next.
-void EndStreamedWords() {
-#if defined(__SSE2__)
-  _mm_sfence();
-#endif
+void PlainDoubledWords(std::uint32_t* out, const std::uint32_t* in, std::size_t count) {
+  for (std::size_t k = 0; k < count; ++k) {
+    out[2 * k] = in[k];
+    out[2 * k + 1] = in[k];
+  }
 }
 
-// Writes each of count words twice, side by side: a row of 2 x 2 blocks, streamed as StreamWords
-// streams.
-void StreamDoubled(std::uint32_t* out, const std::uint32_t* in, std::size_t count) {
-#if defined(__SSE2__)
-  if (reinterpret_cast<std::uintptr_t>(out) % 8 != 0) {  // no whole word pair is aligned: plain stores
-    for (; count > 0; --count, out += 2, ++in) out[0] = out[1] = *in;
-    return;
-  }
-  if (count > 0 && reinterpret_cast<std::uintptr_t>(out) % 16 != 0) {
-    out[0] = out[1] = *in;
-    out += 2;
-    ++in;
-    --count;
-  }
-  for (; count >= 4; count -= 4, out += 8, in += 4) {
-    const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-    _mm_stream_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi32(words, words));
-    _mm_stream_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi32(words, words));
-  }
-#endif
-  for (; count > 0; --count, out += 2, ++in) out[0] = out[1] = *in;
-}
+void NothingToFinish() {}
 
 // Whether the device columns are the fw logical ones each shown twice: the blocks of a ratio of 2.
 bool IsDoubled(std::span<const std::int32_t> columnOf, std::int32_t fw) {
@@ -98,7 +65,10 @@ FieldPicture::FieldPicture(std::int32_t fw, std::int32_t fh, const PixelWordForm
   });
 }
 
-void FieldPicture::CopyRotated(FieldPixels field, std::int32_t drawX, std::int32_t drawY) const {
+RowWrites RowWrites::Plain() { return {PlainWords, PlainDoubledWords, NothingToFinish}; }
+
+void FieldPicture::CopyRotated(FieldPixels field, std::int32_t drawX, std::int32_t drawY,
+                               const RowWrites& writes) const {
   if (m_words.empty()) return;
   const std::int32_t sx = drawX % m_fw;
   const std::int32_t sy = drawY % m_fh;
@@ -107,15 +77,16 @@ void FieldPicture::CopyRotated(FieldPixels field, std::int32_t drawX, std::int32
   for (std::int32_t y = 0; y < m_fh; ++y) {
     const std::uint32_t* in = Row(y >= sy ? y - sy : y - sy + m_fh);
     std::uint32_t* out = field.origin + static_cast<std::ptrdiff_t>(y) * field.stride;
-    StreamWords(out + sx, in, tail);
-    StreamWords(out, in + (m_fw - sx), head);
+    writes.words(out + sx, in, tail);
+    writes.words(out, in + (m_fw - sx), head);
   }
-  EndStreamedWords();
+  writes.finish();
 }
 
 void FieldPicture::CopyRotatedScaled(FieldPixels surface, std::span<const int> columnStarts,
                                      std::span<const int> rowStarts, std::int32_t fieldLeft,
-                                     std::int32_t fieldTop, std::int32_t drawX, std::int32_t drawY) const {
+                                     std::int32_t fieldTop, std::int32_t drawX, std::int32_t drawY,
+                                     const RowWrites& writes) const {
   if (m_words.empty()) return;
   MapDeviceToLogical(columnStarts, fieldLeft, m_fw, m_columnOf);
   MapDeviceToLogical(rowStarts, fieldTop, m_fh, m_rowOf);
@@ -142,9 +113,9 @@ void FieldPicture::CopyRotatedScaled(FieldPixels surface, std::span<const int> c
       above = out;
       continue;
     }
-    if (doubled) {  // the row below a streamed one is streamed from the picture too, not read back
-      StreamDoubled(out + 2 * static_cast<std::ptrdiff_t>(sx), in, static_cast<std::size_t>(m_fw - sx));
-      StreamDoubled(out, in + (m_fw - sx), static_cast<std::size_t>(sx));
+    if (doubled) {  // both rows of a block from the picture: the row above may not be in the cache
+      writes.doubledWords(out + 2 * static_cast<std::ptrdiff_t>(sx), in, static_cast<std::size_t>(m_fw - sx));
+      writes.doubledWords(out, in + (m_fw - sx), static_cast<std::size_t>(sx));
     } else {
       const std::int32_t wrapped = m_fw - sx;
       for (std::size_t c = 0; c < split; ++c) out[c] = in[m_columnOf[c] + wrapped];
@@ -152,7 +123,7 @@ void FieldPicture::CopyRotatedScaled(FieldPixels surface, std::span<const int> c
     }
     above = out;
   }
-  EndStreamedWords();
+  writes.finish();
 }
 
 }  // namespace game

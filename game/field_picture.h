@@ -3,6 +3,7 @@
 // the field's size alone and a shift of the wrapped field keeps "a later pixel wins".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -38,6 +39,19 @@ struct FieldPixels {
   std::ptrdiff_t stride = 0;
 };
 
+// How the copies below write a row's words: plain stores unless the surface's owner lends its own
+// (stores that go around the cache, say).
+struct RowWrites {
+  // Writes count words of in to out.
+  void (*words)(std::uint32_t* out, const std::uint32_t* in, std::size_t count);
+  // Writes each of count words of in twice, side by side, to out.
+  void (*doubledWords)(std::uint32_t* out, const std::uint32_t* in, std::size_t count);
+  // Runs once the last row is written.
+  void (*finish)();
+
+  static RowWrites Plain();
+};
+
 class FieldPicture {
  public:
   // The fw x fh picture in the format's words; empty for a field without width or height.
@@ -51,14 +65,17 @@ class FieldPicture {
   // Writes the field of the round whose texture starts from drawX and drawY (both non-negative):
   // the picture moved right by drawX mod fw and down by drawY mod fh, wrapping round, two row
   // copies per row.
-  void CopyRotated(FieldPixels field, std::int32_t drawX, std::int32_t drawY) const;
+  void CopyRotated(FieldPixels field, std::int32_t drawX, std::int32_t drawY,
+                   const RowWrites& writes = RowWrites::Plain()) const;
 
   // The same on a surface of more device pixels than logical ones, whose device pixel (0, 0) is
   // surface.origin: logical column x covers the device columns from columnStarts[x] up to
   // columnStarts[x + 1], rows likewise, and the field's top left logical pixel is at fieldLeft,
-  // fieldTop. Device rows that show the same logical row are copies of the first of them.
+  // fieldTop. Device rows that show the same logical row are copies of the first of them, written
+  // anew from the picture where each logical pixel is a 2 x 2 block.
   void CopyRotatedScaled(FieldPixels surface, std::span<const int> columnStarts, std::span<const int> rowStarts,
-                         std::int32_t fieldLeft, std::int32_t fieldTop, std::int32_t drawX, std::int32_t drawY) const;
+                         std::int32_t fieldLeft, std::int32_t fieldTop, std::int32_t drawX, std::int32_t drawY,
+                         const RowWrites& writes = RowWrites::Plain()) const;
 
  private:
   const std::uint32_t* Row(std::int32_t y) const { return m_words.data() + static_cast<std::ptrdiff_t>(y) * m_fw; }

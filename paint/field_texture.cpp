@@ -9,10 +9,14 @@
 #include "game/field.h"
 #include "game/field_picture.h"
 #include "paint/screen_rect.h"
+#include "platform/surface_stores.h"
 
 namespace {
 
 using PicturePointer = std::unique_ptr<game::FieldPicture>;
+
+// A window surface is written once a frame and then read by the window system.
+constexpr game::RowWrites kSurfaceWrites{StreamSurfaceWords, StreamSurfaceWordsDoubled, EndSurfaceStreams};
 
 const game::PixelWordFormat& SurfaceFormat() {
   static const game::PixelWordFormat format = game::PixelWordFormat::FromSamples(
@@ -89,7 +93,7 @@ void FillAndScatterField(CDC& dc, const game::Rect& field, std::int32_t drawX, s
   if (pixels.bits != nullptr && pixels.columnStarts.empty()) {
     if (field.left >= 0 && field.top >= 0 && field.right <= pixels.width && field.bottom <= pixels.height) {
       const game::FieldPixels out{pixels.bits + field.top * pixels.stride + field.left, pixels.stride};
-      Pictures().For(fw, fh, fill).CopyRotated(out, drawX, drawY);
+      Pictures().For(fw, fh, fill).CopyRotated(out, drawX, drawY, kSurfaceWrites);
       return;
     }
   } else if (pixels.bits != nullptr) {
@@ -97,7 +101,8 @@ void FillAndScatterField(CDC& dc, const game::Rect& field, std::int32_t drawX, s
     const auto rows = static_cast<int>(pixels.rowStarts.size()) - 1;
     if (field.left >= 0 && field.top >= 0 && field.right <= columns && field.bottom <= rows) {
       Pictures().For(fw, fh, fill).CopyRotatedScaled({pixels.bits, pixels.stride}, pixels.columnStarts,
-                                                     pixels.rowStarts, field.left, field.top, drawX, drawY);
+                                                     pixels.rowStarts, field.left, field.top, drawX, drawY,
+                                                     kSurfaceWrites);
       return;
     }
   }

@@ -89,7 +89,8 @@ void FillAndScatterField(CDC& dc, const game::Rect& field, std::int32_t drawX, s
   const std::int32_t fw = field.right - field.left;
   const std::int32_t fh = field.bottom - field.top;
   if (fw <= 0 || fh <= 0) return;
-  const CDC::DirectPixels pixels = dc.GetDirectPixels();
+  const CRect area = ToCRect(field);
+  const CDC::DirectPixels pixels = dc.GetDirectPixels(area);
   if (pixels.bits != nullptr && pixels.columnStarts.empty()) {
     if (field.left >= 0 && field.top >= 0 && field.right <= pixels.width && field.bottom <= pixels.height) {
       const game::FieldPixels out{pixels.bits + field.top * pixels.stride + field.left, pixels.stride};
@@ -108,8 +109,7 @@ void FillAndScatterField(CDC& dc, const game::Rect& field, std::int32_t drawX, s
   }
   CBrush brush;
   brush.CreateSolidBrush(fill);
-  const CRect rect = ToCRect(field);
-  dc.FillRect(&rect, &brush);
+  dc.FillRect(&area, &brush);
   game::ScatterTextureFrom(fw, fh, drawX, drawY, [&dc, &field](std::int32_t x, std::int32_t y, game::Colorref c) {
     dc.SetPixel(field.left + x, field.top + y, c);
   });

@@ -1,6 +1,7 @@
 // A window's retained surface: remade with the client size, drawn at once by CClientDC and
-// CPaintDC, and shown on the screen as one frame when the outermost of them is released. A child
-// window's surface is the image of its own backing store, which the window system is given as it is.
+// CPaintDC, and what they drew shown on the screen as one frame when the outermost is released.
+// A child window's surface is the image of its own backing store, whose drawn parts the window
+// system is given as they are.
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTimer>
@@ -8,6 +9,7 @@
 
 #include "platform/qt/message_queue_p.h"
 #include "platform/qt/surface_p.h"
+#include "platform/qt/test_seams_p.h"
 #include "platform/qt/window_p.h"
 
 struct WindowSurfaceHold::PixelView {
@@ -76,6 +78,7 @@ void CWnd::Window::FollowClientSize() {
     store.reset();
   }
   surface = std::move(remade);
+  if (!surface.isNull()) drawnAreas.push_back(QRect(QPoint(), size));  // none of it shown yet
   clientSize = size;
   pixelRatio = ratio;
   if (resized) RequestPaint();
@@ -103,7 +106,9 @@ void CWnd::Window::ShowFrame() {
     FollowClientSize();
   }
   if (store != nullptr) {
-    ShowAgain(QRect(QPoint(), clientSize));
+    const QRegion drawn = TakeDrawnArea() & QRect(QPoint(), clientSize);
+    if (g_pTestSeams != nullptr && owner != nullptr) g_pTestSeams->FrameShown(*owner, drawn);
+    ShowAgain(drawn);
     if (widget != nullptr) {
       // Through the widget: the window may be destroyed before the timer runs.
       QTimer::singleShot(0, widget, [shownOn = widget] {
@@ -111,6 +116,7 @@ void CWnd::Window::ShowFrame() {
       });
     }
   } else if (widget != nullptr) {
+    drawnAreas.clear();  // a top-level window's paint event copies the whole surface
     widget->repaint();
   }
   frameShown = std::chrono::steady_clock::now();
@@ -130,6 +136,13 @@ void CWnd::Window::ShowAgain(const QRegion& region) {
   if (store != nullptr && widget != nullptr && widget->isVisible() && !surface.isNull()) {
     store->flush(region & QRect(QPoint(), clientSize));
   }
+}
+
+QRegion CWnd::Window::TakeDrawnArea() {
+  QRegion drawn;
+  for (const QRect& area : drawnAreas) drawn += area;
+  drawnAreas.clear();
+  return drawn;
 }
 
 void CWnd::Window::ReleaseStore() {
@@ -159,7 +172,8 @@ WindowSurfaceHold::~WindowSurfaceHold() {
 }
 
 std::unique_ptr<CDC::Surface> WindowSurfaceHold::MakeSurface() {
-  return std::make_unique<CDC::Surface>(&m_pPixels->image);
+  return std::make_unique<CDC::Surface>(&m_pPixels->image,
+                                        m_pHeldWindow != nullptr ? &m_pHeldWindow->drawnAreas : nullptr);
 }
 
 CClientDC::CClientDC(CWnd* pWnd) : WindowSurfaceHold(pWnd), CDC(MakeSurface()) {}

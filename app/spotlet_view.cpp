@@ -62,6 +62,7 @@ ScreenTools CSpotletView::Tools() {
 void CSpotletView::OnDraw(CDC* pDC) {
   CRect client;
   GetClientRect(&client);
+  m_shownPanel.Forget();
   UpdateCaption();
   MakeScreenFonts(Tools(), client.bottom);
   Play(m_game.OnRepaint(ToGameRect(client)), std::nullopt, pDC);
@@ -130,13 +131,14 @@ void CSpotletView::ShowRound(const game::RoundScreen& screen) {
   {
     CClientDC dc(this);
     UpdateCaption();
-    PaintRoundScreen(dc, screen, Tools());
+    PaintRoundScreen(dc, screen, Tools(), m_shownPanel);
   }
   m_recorder.RoundShown(screen, GetFrameShownTime());
   TellScreenReader(RoundScreenReaderText(screen));
 }
 
 void CSpotletView::ShowWelcome(const game::WelcomeScreen& screen, CDC* pDC) {
+  m_shownPanel.Forget();
   if (pDC != nullptr) {
     PaintWelcomeScreen(*pDC, screen, m_strWelcome, Tools());
   } else {

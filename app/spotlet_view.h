@@ -11,6 +11,7 @@
 
 #include "game/plan.h"
 #include "game/session.h"
+#include "paint/round_painter.h"
 #include "paint/screen_reader_text.h"
 #include "paint/screen_tools.h"
 #include "platform/cmdtarget.h"
@@ -101,6 +102,9 @@ class CSpotletView : public CView {
 
   char m_szText[124] = {};
   char m_szNumber[104] = {};
+  // The panel the surface shows from the last round screen; forgotten as the view paints anything
+  // else or is asked to paint itself whole (its surface may be new).
+  ShownPanel m_shownPanel;
 
   DECLARE_MESSAGE_MAP()
 };

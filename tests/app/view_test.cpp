@@ -26,6 +26,7 @@
 #include "game/field.h"
 #include "game/layout.h"
 #include "paint/caption.h"
+#include "paint/round_painter.h"
 #include "paint/screen_rect.h"
 #include "platform/testing/platform_testing.h"
 #include "platform/winapp.h"
@@ -71,6 +72,15 @@ class ObservedView : public CSpotletView {
   CRect ScoreValue() const { return ToCRect(m_game.LastRound().scoreValue); }
   CRect RoundLabel() const { return ToCRect(m_game.LastRound().roundLabel); }
   game::GameSession& MutableGame() { return m_game; }
+  // Paints a round screen (the last one by default) whole, as on a surface that showed none of it.
+  void PaintRoundWhole(const game::RoundScreen* screen = nullptr) {
+    ShownPanel none;
+    PaintRound(screen != nullptr ? *screen : m_game.LastRound(), none);
+  }
+  void PaintRound(const game::RoundScreen& screen, ShownPanel& shown) {
+    CClientDC dc(this);
+    PaintRoundScreen(dc, screen, Tools(), shown);
+  }
   bool HoldsPrintFont() const { return m_fontPrint.HasObject(); }
 };
 
@@ -304,7 +314,8 @@ class ViewTest : public QObject {
   }
 
   // A click within three pixels of the dot is a hit, one elsewhere in the field a miss; either
-  // paints the next round with the new running score.
+  // paints the next round with the new running score, showing what that round painted whole shows
+  // though its paint drew again only the panel labels that changed.
   void clickJudgedAgainstTheDot_data() {
     QTest::addColumn<int>("dx");
     QTest::addColumn<int>("dy");
@@ -329,9 +340,32 @@ class ViewTest : public QObject {
     QVERIFY(screen.Click(dot.x + dx, dot.y + dy, ctrl ? Qt::ControlModifier : Qt::NoModifier));
     QCOMPARE(screen.view.cues, std::vector<std::int32_t>{cue});
     QCOMPARE(screen.view.Game().m_nRound, 2);
+    const QImage shown = screen.Shown();
+    TakeDrawnTexts();
+    screen.view.PaintRoundWhole();
+    QCOMPARE(screen.Shown(), shown);
     const std::vector<DrawnText> texts = TakeDrawnTexts();
     QVERIFY(Contains(texts, "Round# 2"));
     QVERIFY(Contains(texts, score.toStdString()));
+  }
+
+  // A panel label drawn again takes along the labels its box overlaps: here the score value's box
+  // covers most of "Score", which must not lose the part that its fill covers.
+  void overlappingLabelsAreDrawnAgainTogether() {
+    ViewOnScreen screen;
+    QVERIFY(screen.shown);
+    QVERIFY(screen.PressEnd());
+    game::RoundScreen before = screen.view.Game().LastRound();
+    before.scoreValue.top = before.scoreLabel.top + 2;
+    game::RoundScreen after = before;
+    after.round += 1;
+    after.score += 10;
+    ShownPanel shown;
+    screen.view.PaintRound(before, shown);
+    screen.view.PaintRound(after, shown);
+    const QImage drawnAgain = screen.Shown();
+    screen.view.PaintRoundWhole(&after);
+    QCOMPARE(screen.Shown(), drawnAgain);
   }
 
   // A whole game of fifteen hits, clicked on the dots: the perfect-game cue after the last hit's,

@@ -105,8 +105,8 @@ void CWnd::Window::ShowFrame() {
     resizeWaiting = false;
     FollowClientSize();
   }
+  const QRegion drawn = TakeDrawnArea() & QRect(QPoint(), clientSize);
   if (store != nullptr) {
-    const QRegion drawn = TakeDrawnArea() & QRect(QPoint(), clientSize);
     if (g_pTestSeams != nullptr && owner != nullptr) g_pTestSeams->FrameShown(*owner, drawn);
     ShowAgain(drawn);
     if (widget != nullptr) {
@@ -116,8 +116,7 @@ void CWnd::Window::ShowFrame() {
       });
     }
   } else if (widget != nullptr) {
-    drawnAreas.clear();  // a top-level window's paint event copies the whole surface
-    widget->repaint();
+    widget->repaint(drawn);  // its paint event copies those parts of the surface
   }
   frameShown = std::chrono::steady_clock::now();
   ReleaseStore();

@@ -89,8 +89,7 @@ void FillAndScatterField(CDC& dc, const game::Rect& field, std::int32_t drawX, s
   const std::int32_t fw = field.right - field.left;
   const std::int32_t fh = field.bottom - field.top;
   if (fw <= 0 || fh <= 0) return;
-  const CRect area = ToCRect(field);
-  const CDC::DirectPixels pixels = dc.GetDirectPixels(area);
+  const CDC::DirectPixels pixels = dc.GetDirectPixels();
   if (pixels.bits != nullptr && pixels.columnStarts.empty()) {
     if (field.left >= 0 && field.top >= 0 && field.right <= pixels.width && field.bottom <= pixels.height) {
       const game::FieldPixels out{pixels.bits + field.top * pixels.stride + field.left, pixels.stride};
@@ -109,7 +108,8 @@ void FillAndScatterField(CDC& dc, const game::Rect& field, std::int32_t drawX, s
   }
   CBrush brush;
   brush.CreateSolidBrush(fill);
-  dc.FillRect(&area, &brush);
+  const CRect rect = ToCRect(field);
+  dc.FillRect(&rect, &brush);
   game::ScatterTextureFrom(fw, fh, drawX, drawY, [&dc, &field](std::int32_t x, std::int32_t y, game::Colorref c) {
     dc.SetPixel(field.left + x, field.top + y, c);
   });

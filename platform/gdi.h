@@ -2,8 +2,6 @@
 // preview.
 #pragma once
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -72,15 +70,13 @@ class CDC {
     if (m_pBits != nullptr) {
       if (x >= 0 && y >= 0 && x < m_nBitsWidth && y < m_nBitsHeight) {
         m_pBits[static_cast<std::ptrdiff_t>(y) * m_nBitsStride + x] = SurfacePixelOf(color);
-        m_setPixels.Include(x, y);
       }
       return color;
     }
     return SetPixelThroughPainter(x, y, color);
   }
   // A screen surface's own device pixels, SurfacePixelOf words row after row, for a painter that
-  // sets a great many at once, all within the logical rectangle written, which is all of them the
-  // screen is then given; bits is null on any other surface (the printer, the preview).
+  // sets a great many at once; bits is null on any other surface (the printer, the preview).
   struct DirectPixels {
     std::uint32_t* bits = nullptr;
     std::ptrdiff_t stride = 0;  // words from one row to the next
@@ -91,7 +87,7 @@ class CDC {
     std::span<const int> columnStarts;
     std::span<const int> rowStarts;
   };
-  DirectPixels GetDirectPixels(const RECT& written);
+  DirectPixels GetDirectPixels() const;
   // Later text uses this font; answers the font selected before (null for the surface's own).
   CFont* SelectObject(CFont* pFont);
   COLORREF SetTextColor(COLORREF color);
@@ -111,23 +107,8 @@ class CDC {
   // SetPixel where the pixels are not written one to one: a scaled screen surface, or a painter's.
   COLORREF SetPixelThroughPainter(int x, int y, COLORREF color);
 
-  // The box around the pixels SetPixel has written, in logical pixels, which the screen is given.
-  struct PixelBox {
-    int left = INT_MAX;
-    int top = INT_MAX;
-    int right = INT_MIN;  // inclusive, as are all four
-    int bottom = INT_MIN;
-    void Include(int x, int y) {
-      left = std::min(left, x);
-      top = std::min(top, y);
-      right = std::max(right, x);
-      bottom = std::max(bottom, y);
-    }
-  };
-
   std::unique_ptr<Surface> m_pSurface;
   CFont* m_pSelectedFont = nullptr;
-  PixelBox m_setPixels;
   // The pixels of an unscaled screen surface, 0xAARRGGBB, or null where they go through the painter.
   std::uint32_t* m_pBits = nullptr;
   std::ptrdiff_t m_nBitsStride = 0;

@@ -292,7 +292,7 @@ BOOL CFont::DeleteObject() {
   return TRUE;
 }
 
-CDC::Surface::Surface(QImage* target, std::vector<QRect>* drawn) : image(target), drawnAreas(drawn) {
+CDC::Surface::Surface(QImage* target) : image(target) {
   if (image == nullptr || image->isNull()) return;
   painter.begin(image);
   const qreal ratio = image->devicePixelRatio();
@@ -336,20 +336,12 @@ CDC::CDC(std::unique_ptr<Surface> surface) : m_pSurface(std::move(surface)) {
   m_nBitsHeight = image->height();
 }
 
-CDC::~CDC() {
-  if (m_setPixels.left <= m_setPixels.right) {
-    m_pSurface->Drew(QRect(QPoint(m_setPixels.left, m_setPixels.top), QPoint(m_setPixels.right, m_setPixels.bottom)));
-  }
-}
+CDC::~CDC() = default;
 
-CDC::DirectPixels CDC::GetDirectPixels(const RECT& written) {
-  if (m_pBits != nullptr) {
-    m_pSurface->Drew(ToQRect(written));
-    return {m_pBits, m_nBitsStride, m_nBitsWidth, m_nBitsHeight, {}, {}};
-  }
-  Surface& surface = *m_pSurface;
+CDC::DirectPixels CDC::GetDirectPixels() const {
+  if (m_pBits != nullptr) return {m_pBits, m_nBitsStride, m_nBitsWidth, m_nBitsHeight, {}, {}};
+  const Surface& surface = *m_pSurface;
   if (surface.deviceBits == nullptr) return {};
-  surface.Drew(ToQRect(written));
   return {surface.deviceBits, surface.deviceStride, surface.image->width(), surface.image->height(),
           surface.deviceColumns, surface.deviceRows};
 }
@@ -365,7 +357,6 @@ void CDC::FillRect(const RECT* lpRect, CBrush* pBrush) {
     return;
   }
   m_pSurface->painter.fillRect(ToQRect(*lpRect), ToQColor(pBrush->GetColor()));
-  m_pSurface->Drew(ToQRect(*lpRect));
 }
 
 COLORREF CDC::SetPixelThroughPainter(int x, int y, COLORREF color) {
@@ -373,10 +364,7 @@ COLORREF CDC::SetPixelThroughPainter(int x, int y, COLORREF color) {
   if (!surface.deviceRows.empty()) {
     const bool inside = x >= 0 && y >= 0 && static_cast<std::size_t>(x) + 1 < surface.deviceColumns.size() &&
                         static_cast<std::size_t>(y) + 1 < surface.deviceRows.size();
-    if (inside) {
-      surface.SetDeviceBlock(x, y, SurfacePixelOf(color));
-      m_setPixels.Include(x, y);
-    }
+    if (inside) surface.SetDeviceBlock(x, y, SurfacePixelOf(color));
     return color;
   }
   QPainter& painter = surface.painter;
@@ -403,7 +391,6 @@ int CDC::DrawText(const char* lpszString, int nCount, RECT* lpRect, UINT nFormat
                   SIZE{advance, lineHeight});
     if (drawn) {
       m_pSurface->painter.setClipRect(ToQRect(*lpRect), Qt::IntersectClip);
-      m_pSurface->Drew(ToQRect(*lpRect));
       const int bottomCell = (nFormat & DT_BOTTOM) ? scope.WholeCellHeight(text) : lineHeight;
       scope.DrawLine(LineLeft(*lpRect, advance, nFormat), FirstLineTop(*lpRect, lineHeight, bottomCell, nFormat), text,
                      true);
@@ -421,7 +408,6 @@ int CDC::DrawText(const char* lpszString, int nCount, RECT* lpRect, UINT nFormat
   }
   if (drawn) {
     m_pSurface->painter.setClipRect(ToQRect(*lpRect), Qt::IntersectClip);
-    m_pSurface->Drew(ToQRect(*lpRect));
     int y = FirstLineTop(*lpRect, lineHeight, lineHeight, nFormat);
     for (const QString& line : lines) {
       scope.DrawLine(LineLeft(*lpRect, scope.Metrics().horizontalAdvance(line), nFormat), y, line);
@@ -438,6 +424,5 @@ BOOL CDC::TextOut(int x, int y, const char* lpszString, int nCount) {
   TellTestSeams(lpszString, nCount, RECT{x, y, x, y}, 0, m_pSurface->textColor, m_pSelectedFont,
                 SIZE{scope.Metrics().horizontalAdvance(line), scope.LineHeight()});
   scope.DrawLine(x, y, line);
-  m_pSurface->DrewAll();  // unclipped, its glyphs may reach past any box worked out for them
   return TRUE;
 }

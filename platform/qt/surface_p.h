@@ -6,7 +6,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -33,25 +32,15 @@ struct CFont::Font {
 };
 
 struct CDC::Surface {
-  // A window's retained image: pixels are written straight into it. What is drawn goes on
-  // drawnAreas, where one is given: the parts the window's next frame shows.
-  explicit Surface(QImage* image, std::vector<QRect>* drawnAreas = nullptr);
+  // A window's retained image: pixels are written straight into it.
+  explicit Surface(QImage* image);
   // Any other paint device (printer, preview): everything goes through the painter.
   explicit Surface(QPaintDevice* device);
 
   // Writes the device pixels that logical pixel (x, y) covers on a scaled window image.
   void SetDeviceBlock(int x, int y, std::uint32_t pixel);
-  // Tells the window that this logical rectangle is drawn on.
-  void Drew(const QRect& area) {
-    if (drawnAreas != nullptr && !area.isEmpty()) drawnAreas->push_back(area);
-  }
-  // Tells the window that anything may be drawn on.
-  void DrewAll() {
-    if (image != nullptr) Drew(QRect(QPoint(), image->deviceIndependentSize().toSize()));
-  }
 
   QImage* image = nullptr;
-  std::vector<QRect>* drawnAreas = nullptr;
   QPainter painter;  // inactive when the target cannot be painted (an empty image)
   // On a scaled window image, the device column and row where each logical one starts, with one
   // entry more for the end; empty where a logical pixel is one device pixel.

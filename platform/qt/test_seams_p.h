@@ -5,11 +5,7 @@
 #include <cstddef>
 #include <ctime>
 
-#include <QRegion>
-
 #include "platform/windef.h"
-
-class CWnd;
 
 class TestSeams {
  public:
@@ -24,9 +20,6 @@ class TestSeams {
   // A change of a window's accessible "name" or "description", which Qt announces to assistive
   // technology.
   virtual void AccessibleChangeAnnounced(const char* what) = 0;
-  // A frame of a window with a backing store of its own, and the logical part of it that the
-  // window system was given.
-  virtual void FrameShown(const CWnd& wnd, const QRegion& area) = 0;
 
  protected:
   ~TestSeams() = default;

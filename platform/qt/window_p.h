@@ -4,13 +4,11 @@
 #include <chrono>
 #include <map>
 #include <memory>
-#include <vector>
 
 #include <QBackingStore>
 #include <QImage>
 #include <QRegion>
 #include <QPointer>
-#include <QRect>
 #include <QSize>
 #include <QWidget>
 #include <QWindow>
@@ -38,8 +36,6 @@ struct CWnd::Window {
   void AwaitFrameRead();
   // Puts this part of the surface on the screen again, as it is.
   void ShowAgain(const QRegion& region);
-  // The parts drawn on since the last frame, which are forgotten.
-  QRegion TakeDrawnArea();
   // Lets go of the backing store once the widget is gone and no surface is open on it.
   void ReleaseStore();
   // Whether the screen may show the surface now: no surface is open on it.
@@ -55,9 +51,6 @@ struct CWnd::Window {
   // text and fills are as sharp as the screen; null for an empty client area and until a CDC opens on it.
   QImage surface;
   bool drawnOn = false;            // a CDC has opened on the window: until then it has no surface
-  // The logical rectangles of the surface drawn on, or remade, since the last frame was shown:
-  // a frame gives the window system those parts alone. Kept from frame to frame, unallocated.
-  std::vector<QRect> drawnAreas;
   QSize clientSize;                // the size the surface was made for, in logical pixels
   qreal pixelRatio = 1;            // the device pixels per logical pixel it was made for
   int openSurfaces = 0;

@@ -1,7 +1,6 @@
 // A window's retained surface: remade with the client size, drawn at once by CClientDC and
-// CPaintDC, and what they drew shown on the screen as one frame when the outermost is released.
-// A child window's surface is the image of its own backing store, whose drawn parts the window
-// system is given as they are.
+// CPaintDC, and shown on the screen as one frame when the outermost of them is released. A child
+// window's surface is the image of its own backing store, which the window system is given as it is.
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTimer>
@@ -9,7 +8,6 @@
 
 #include "platform/qt/message_queue_p.h"
 #include "platform/qt/surface_p.h"
-#include "platform/qt/test_seams_p.h"
 #include "platform/qt/window_p.h"
 
 struct WindowSurfaceHold::PixelView {
@@ -78,7 +76,6 @@ void CWnd::Window::FollowClientSize() {
     store.reset();
   }
   surface = std::move(remade);
-  if (!surface.isNull()) drawnAreas.push_back(QRect(QPoint(), size));  // none of it shown yet
   clientSize = size;
   pixelRatio = ratio;
   if (resized) RequestPaint();
@@ -105,10 +102,8 @@ void CWnd::Window::ShowFrame() {
     resizeWaiting = false;
     FollowClientSize();
   }
-  const QRegion drawn = TakeDrawnArea() & QRect(QPoint(), clientSize);
   if (store != nullptr) {
-    if (g_pTestSeams != nullptr && owner != nullptr) g_pTestSeams->FrameShown(*owner, drawn);
-    ShowAgain(drawn);
+    ShowAgain(QRect(QPoint(), clientSize));
     if (widget != nullptr) {
       // Through the widget: the window may be destroyed before the timer runs.
       QTimer::singleShot(0, widget, [shownOn = widget] {
@@ -116,7 +111,7 @@ void CWnd::Window::ShowFrame() {
       });
     }
   } else if (widget != nullptr) {
-    widget->repaint(drawn);  // its paint event copies those parts of the surface
+    widget->repaint();
   }
   frameShown = std::chrono::steady_clock::now();
   ReleaseStore();
@@ -135,13 +130,6 @@ void CWnd::Window::ShowAgain(const QRegion& region) {
   if (store != nullptr && widget != nullptr && widget->isVisible() && !surface.isNull()) {
     store->flush(region & QRect(QPoint(), clientSize));
   }
-}
-
-QRegion CWnd::Window::TakeDrawnArea() {
-  QRegion drawn;
-  for (const QRect& area : drawnAreas) drawn += area;
-  drawnAreas.clear();
-  return drawn;
 }
 
 void CWnd::Window::ReleaseStore() {
@@ -171,8 +159,7 @@ WindowSurfaceHold::~WindowSurfaceHold() {
 }
 
 std::unique_ptr<CDC::Surface> WindowSurfaceHold::MakeSurface() {
-  return std::make_unique<CDC::Surface>(&m_pPixels->image,
-                                        m_pHeldWindow != nullptr ? &m_pHeldWindow->drawnAreas : nullptr);
+  return std::make_unique<CDC::Surface>(&m_pPixels->image);
 }
 
 CClientDC::CClientDC(CWnd* pWnd) : WindowSurfaceHold(pWnd), CDC(MakeSurface()) {}

@@ -6,7 +6,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QPicture>
-#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -28,14 +27,12 @@ class RecordingSeams final : public TestSeams {
     if (recording) texts.push_back(DrawnText{std::string(text, length), rect, format, color, fontHeight, extent});
   }
   void AccessibleChangeAnnounced(const char* what) override { announced.emplace_back(what); }
-  void FrameShown(const CWnd& wnd, const QRegion& area) override { shownAreas[&wnd] += area; }
 
   std::set<UINT_PTR> failingTimers;
   std::time_t fixedNow = 0;
   bool recording = false;
   std::vector<DrawnText> texts;
   std::vector<std::string> announced;
-  std::map<const CWnd*, QRegion> shownAreas;
 };
 
 RecordingSeams& Seams() {
@@ -61,11 +58,6 @@ void RecordDrawnTexts(bool record) { Seams().recording = record; }
 std::vector<DrawnText> TakeDrawnTexts() { return std::exchange(Seams().texts, {}); }
 
 std::vector<std::string> TakeAnnouncedChanges() { return std::exchange(Seams().announced, {}); }
-
-QRegion TakeShownArea(const CWnd& wnd) {
-  auto shown = Seams().shownAreas.extract(&wnd);
-  return shown.empty() ? QRegion() : std::move(shown.mapped());
-}
 
 std::string DescribeDrawnTexts(const std::vector<DrawnText>& texts) {
   std::string lines;

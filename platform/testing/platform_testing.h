@@ -1,5 +1,5 @@
 // What tests of the layer and of the game may ask of the layer beyond its public interface: make a
-// timer fail, fix the clock, record the texts drawn, read a window's surface and what its frames showed, and run the message
+// timer fail, fix the clock, record the texts drawn, read a window's surface, and run the message
 // queue until nothing is left. Only test programs link this (the quickspy_platform_testing library).
 #pragma once
 
@@ -14,7 +14,6 @@
 
 class CWnd;
 class QImage;
-class QRegion;
 class QWidget;
 
 // While set, SetTimer with this id answers 0 on every window and starts nothing.
@@ -48,12 +47,8 @@ std::uint32_t SurfacePixel(const CWnd& wnd, int x, int y);
 
 // A copy of the window's retained surface in device pixels (its pixel ratio reset to 1): on a
 // screen of a higher density, larger than the client area by that ratio. A child window's surface
-// is its backing store's image, of which the window system is given the parts each frame drew.
+// is its backing store's image, which the window system is given as it is.
 QImage SurfaceDeviceImage(const CWnd& wnd);
-
-// The logical part of a child window's surface that its frames gave the window system since the
-// last call (or since the test first used this interface).
-QRegion TakeShownArea(const CWnd& wnd);
 
 // Whether the window has a timer of this id running.
 bool TimerRunning(const CWnd& wnd, UINT_PTR nIDEvent);

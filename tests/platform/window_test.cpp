@@ -96,13 +96,11 @@ void SendKey(QWidget* widget, int key, bool autoRepeat) {
 }
 
 enum class Reappear { AfterHide, AfterMinimise, AfterCover };
-enum class Drawing { Fills, Text, Pixels, Direct, TextOut };
 enum class AtBacklogEnd { Kill, RestartSlow };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Reappear)
-Q_DECLARE_METATYPE(Drawing)
 Q_DECLARE_METATYPE(AtBacklogEnd)
 
 class WindowTest : public QObject {
@@ -214,7 +212,6 @@ class WindowTest : public QObject {
       dc.SetPixel(5, 5, RGB(255, 0, 0));
     }
     child.received.clear();
-    TakeShownArea(child);
 
     child.MoveWindow(CRect(20, 20, 220, 120));
     CRect client;
@@ -222,7 +219,6 @@ class WindowTest : public QObject {
     QCOMPARE(client, CRect(0, 0, 200, 100));
     QVERIFY(DrainMessages());
     QCOMPARE(child.Count(WM_PAINT), 1);
-    QCOMPARE(TakeShownArea(child), QRegion(0, 0, 200, 100));  // the remade surface, shown whole
     QCOMPARE(ScreenPixel(child, 5, 5), kRed);
     QCOMPARE(ScreenPixel(child, 150, 80), kWhite);
 
@@ -246,77 +242,6 @@ class WindowTest : public QObject {
     child.Invalidate();
     QVERIFY(DrainMessages());
     QVERIFY(child.Count(WM_PAINT) >= 1);
-  }
-
-  // A frame gives the window system the parts of the surface that its drawing wrote, and no
-  // pixel changes outside them; a line of TextOut, which is not clipped, shows the whole surface.
-  void framesShowWhatWasDrawn_data() {
-    QTest::addColumn<Drawing>("drawing");
-    QTest::addColumn<QRegion>("shown");
-    QTest::newRow("fills") << Drawing::Fills << (QRegion(20, 10, 30, 15) + QRegion(100, 50, 10, 10));
-    QTest::newRow("a text, clipped to its box") << Drawing::Text << QRegion(10, 10, 40, 12);
-    QTest::newRow("pixels set") << Drawing::Pixels << QRegion(5, 6, 36, 25);
-    QTest::newRow("direct pixels") << Drawing::Direct << QRegion(60, 20, 50, 40);
-    QTest::newRow("a line of TextOut") << Drawing::TextOut << QRegion(0, 0, 200, 120);
-  }
-  void framesShowWhatWasDrawn() {
-    QFETCH(Drawing, drawing);
-    QFETCH(QRegion, shown);
-    RecordingWnd top;
-    QVERIFY(ShowSettled(top, CRect(0, 0, 300, 200)));
-    RecordingWnd child;
-    QVERIFY(child.Create("child", WS_CHILD | WS_VISIBLE, CRect(10, 10, 210, 130), &top));
-    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(child)->windowHandle()));
-    QVERIFY(DrainMessages());
-    TakeShownArea(child);
-    const QImage before = SurfaceDeviceImage(child);
-    {
-      CClientDC dc(&child);
-      CBrush red;
-      red.CreateSolidBrush(RGB(255, 0, 0));
-      CRect box;
-      switch (drawing) {
-        case Drawing::Fills:
-          box = CRect(20, 10, 50, 25);
-          dc.FillRect(&box, &red);
-          box = CRect(100, 50, 110, 60);
-          dc.FillRect(&box, &red);
-          break;
-        case Drawing::Text:
-          box = CRect(10, 10, 50, 22);
-          dc.DrawText("a line far wider than its box", -1, &box, DT_SINGLELINE);
-          break;
-        case Drawing::Pixels:
-          dc.SetPixel(5, 6, RGB(255, 0, 0));
-          dc.SetPixel(40, 30, RGB(255, 0, 0));
-          break;
-        case Drawing::Direct: {
-          box = CRect(60, 20, 110, 60);
-          const CDC::DirectPixels pixels = dc.GetDirectPixels(box);
-          QVERIFY(pixels.bits != nullptr && pixels.columnStarts.empty());
-          for (int y = box.top; y < box.bottom; ++y) {
-            std::fill_n(pixels.bits + y * pixels.stride + box.left, box.Width(), SurfacePixelOf(RGB(255, 0, 0)));
-          }
-          break;
-        }
-        case Drawing::TextOut:
-          dc.TextOut(150, 100, "past the edge", -1);
-          break;
-      }
-    }
-    const QImage after = SurfaceDeviceImage(child);
-    const QRegion given = TakeShownArea(child);
-    QCOMPARE(given, shown);
-    QCOMPARE(after.size(), before.size());
-    int changed = 0;
-    for (int y = 0; y < after.height(); ++y) {
-      for (int x = 0; x < after.width(); ++x) {
-        if (after.pixel(x, y) == before.pixel(x, y)) continue;
-        ++changed;
-        QVERIFY2(given.contains(QPoint(x, y)), qPrintable(QStringLiteral("%1,%2 changed").arg(x).arg(y)));
-      }
-    }
-    QVERIFY(changed > 0);
   }
 
   // Input that has come goes before a paint request raised earlier, and that before a timer

@@ -19,7 +19,7 @@ class ShownPanel {
   // Whether the label, given by its place in the panel (round, "Score", score value), shows text.
   bool LabelSays(std::size_t label, const char* text) const { return m_labels[label] == text; }
   // The screen painted whole or in part with these label texts: a round screen whose labels lie
-  // apart inside its panel is remembered, any other screen forgets.
+  // inside its panel and apart from its field is remembered, any other screen forgets.
   void Remember(const game::RoundScreen& screen, const std::array<const char*, 3>& labels);
   void Forget() { m_held = false; }
 
